@@ -1,0 +1,51 @@
+#pragma once
+
+#include "kort/Element.h"
+
+namespace vy
+{
+
+enum class AttachedSurface : std::int32_t
+{
+    Top = 0,
+    Bottom = 1
+};
+
+/// How the top of a wall or column is attached to a slab or roof. The shape follows when the element is regenerated.
+class KORT_API IStructureAttachment
+{
+public:
+    virtual ~IStructureAttachment() = default;
+
+    virtual kort::ElementId GetAttachTargetId() const = 0;
+    virtual void SetAttachTargetId(kort::ElementId plateId) = 0;
+    /// Whole millimetres above the surface.
+    virtual int GetAttachOffset() const = 0;
+    virtual void SetAttachOffset(int offset) = 0;
+    virtual AttachedSurface GetAttachedSurface() const = 0;
+    virtual void SetAttachedSurface(AttachedSurface surface) = 0;
+    /// False when there is no target, or it does not cover the element in plan, or lies below its base.
+    virtual bool GetAttachResult() const = 0;
+};
+
+// Each `Get` answers empty for an instance of another kind.
+
+class KORT_API IStructureBasicWall : public IStructureAttachment
+{
+public:
+    static kort::OwnerPtr<IStructureBasicWall> Get(const kort::IInstance* pInstance);
+};
+
+class KORT_API IStructureVariableSectionWall : public IStructureAttachment
+{
+public:
+    static kort::OwnerPtr<IStructureVariableSectionWall> Get(const kort::IInstance* pInstance);
+};
+
+class KORT_API IStructureVerticalColumn : public IStructureAttachment
+{
+public:
+    static kort::OwnerPtr<IStructureVerticalColumn> Get(const kort::IInstance* pInstance);
+};
+
+} // namespace vy
