@@ -1,0 +1,141 @@
+#include "headless/Edits/Copy.h"
+
+#include "headless/Model/Placing.h"
+#include "headless/Model/Relations.h"
+#include "kort/CopyPaste.h"
+#include "vy/CopyAndMove.h"
+
+using namespace kort;
+
+namespace headless
+{
+namespace
+{
+
+ElementIds Copy(Document& document, const ElementIds& ids, const ElementIdMap& presetIds, ElementId viewId)
+{
+    std::optional<std::vector<Element*>> sources = WithCarried(document, ids);
+    if (!sources || document.IsReadOnly() || !std::ranges::all_of(*sources, [](const Element* pSource) {
+            return IsMovable(*pSource) || pSource->Is(Kind::View);
+        }))
+        return {};
+
+    // Ids are given out in order, so every copy's id is known before the first one is made.
+    const std::int64_t firstId = document.NextId().AsInt64();
+    ElementIdHashMap copyIds(sources->size());
+    const auto enlist = [&](const Element& source) {
+        return copyIds.emplace(source.Id(), firstId + std::ssize(copyIds)).second;
+    };
+    for (const Element* pSource : *sources)
+        enlist(*pSource);
+    for (std::size_t i = 0, count = sources->size(); i < count; ++i)
+    {
+        for (Element* pDependent : document.Dependents((*sources)[i]->Id()))
+        {
+            const Relation* pRelation = pDependent->Data().Get<Relation>();
+            if (pRelation && copyIds.contains(pRelation->first) && copyIds.contains(pRelation->second) &&
+                enlist(*pDependent))
+                sources->push_back(pDependent);
+        }
+    }
+
+    const std::function<ElementId(ElementId)> translate = [&](ElementId id) {
+        if (const auto copy = copyIds.find(id); copy != copyIds.end())
+            return copy->second;
+        if (const auto preset = presetIds.find(id); preset != presetIds.end())
+            return preset->second;
+        const Element* pNamed = document.Find(id);
+        return pNamed && !pNamed->Data().Get<Relation>() ? id : ElementId();
+    };
+    std::vector<Element*> guests;
+    for (const Element* pSource : *sources)
+    {
+        ElementData data = pSource->Data();
+        data.traits.Set(Trait::Pinned, false);
+        if (!copyIds.contains(data.ownerId))
+            data.ownerId = ElementId::InvalidID;
+        data.MapReferences(translate);
+        if (data.viewId.IsValid() && viewId.IsValid())
+            data.viewId = viewId;
+        Element* pCopy = document.Add(std::move(data));
+        if (pCopy->Data().hostId.IsValid() && pCopy->Data().hostId == pSource->Data().hostId)
+            guests.push_back(pCopy);
+    }
+    // An opening that is copied without its wall goes into the same wall.
+    for (Element* pGuest : guests)
+        PutInHost(*pGuest, *document.Find(pGuest->Data().hostId));
+
+    // The listed elements came first, so a repeated id is one whose copy has been answered already.
+    ElementIds listed;
+    for (const ElementId id : ids)
+        if (listed.empty() || copyIds[id] > listed.back())
+            listed.push_back(copyIds[id]);
+    return listed;
+}
+
+class CopyOperator final : public ICopyOperator
+{
+    IElement* CopyElement(const IElement& source) override
+    {
+        Document& document = Element::From(&source)->Doc();
+        const ElementIds copyIds = CopyElements(document, {source.GetId()});
+        return copyIds.empty() ? nullptr : document.Find(copyIds.front());
+    }
+
+    void FinishCopy(const IDocument*, IDocument*, const ClonePairs& pairs, const ElementIdSet&,
+                    const ElementIdMap& presetIds) override
+    {
+        ElementIdHashMap cloneIds(presetIds.begin(), presetIds.end(), pairs.size());
+        for (const auto& [pSource, pClone] : pairs)
+            cloneIds[pSource->GetId()] = pClone->GetId();
+        const auto restore = [&](ElementId& id, ElementId sourceId) {
+            if (const auto found = cloneIds.find(sourceId); found != cloneIds.end())
+                id = found->second;
+        };
+
+        for (const auto& pair : pairs)
+        {
+            const ElementData& source = Element::From(pair.first)->Data();
+            Element::From(pair.second)->Edit([&](ElementData& data) {
+                restore(data.hostId, source.hostId);
+                restore(data.ownerId, source.ownerId);
+                restore(data.sourceId, source.sourceId);
+                if (Top* pTop = data.Get<Top>())
+                    restore(pTop->plateId, source.Get<Top>()->plateId);
+                if (Relation* pRelation = data.Get<Relation>())
+                {
+                    restore(pRelation->first, source.Get<Relation>()->first);
+                    restore(pRelation->second, source.Get<Relation>()->second);
+                }
+            });
+        }
+    }
+};
+
+} // namespace
+
+ElementIds CopyElements(Document& document, const ElementIds& ids)
+{
+    return Copy(document, ids, {}, ElementId::InvalidID);
+}
+
+} // namespace headless
+
+ICopyOperator* ICopyOperator::Get()
+{
+    static headless::CopyOperator s_operator;
+    return &s_operator;
+}
+
+ElementIds vy::VyCopyUtils::CopyElements(IDocument* pDoc, const ElementIds& ids, const ElementIdMap& presetIds,
+                                         ElementIdSet* pAllNewIds, ElementId viewId)
+{
+    headless::Document* pDocument = headless::Document::From(pDoc);
+    if (!pDocument)
+        return {};
+    const ElementId firstId = pDocument->NextId();
+    ElementIds copyIds = headless::Copy(*pDocument, ids, presetIds, viewId);
+    for (ElementId id = firstId; pAllNewIds && id < pDocument->NextId(); id = ElementId(id.AsInt64() + 1))
+        pAllNewIds->insert(pAllNewIds->end(), id);
+    return copyIds;
+}

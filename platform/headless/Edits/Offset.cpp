@@ -1,0 +1,158 @@
+#include "headless/Geometry/Offset.h"
+
+#include "headless/Edits/Copy.h"
+#include "headless/Foundation/Text.h"
+#include "headless/Geometry/CurveObjects.h"
+#include "headless/Model/Placing.h"
+#include "headless/Model/Relations.h"
+#include "kort/OffsetUtils.h"
+#include "kort/ValueContainerUtil.h"
+
+using namespace kort;
+
+namespace headless
+{
+namespace
+{
+
+const ElementData& BodyData(const IElement* pElement)
+{
+    return BodyOf(*Element::From(pElement)).Data();
+}
+
+class OffsetManager final : public ICommonEditOffsetManager, public IElementOffsetHandler
+{
+    const IElementOffsetHandler* GetOffsetHandler(const IElement* pElement) const override
+    {
+        return pElement && BodyData(pElement).AsCurve() ? this : nullptr;
+    }
+
+    bool CanBeOffset(const IElement* pElement, std::wstring* pMessage) const override
+    {
+        const ElementData& data = Element::From(pElement)->Data();
+        return data.Has(Trait::Pinned) ? Refuse(pMessage, PINNED_REASON)
+                                       : !data.ownerId.IsValid() && !data.Has(Trait::CompositeChild);
+    }
+
+    bool CanOffsetConnected(const IElement* pElement) const override
+    {
+        const Element& element = *Element::From(pElement);
+        return element.Is(Kind::ModelLine) || element.Is(Kind::DrawingLine) || element.Is(Kind::Instance);
+    }
+
+    Curves3d GetCurves(const IElement* pElement, const IPlane& plane) const override
+    {
+        Curves3d curves;
+        if (const Curve& curve = *BodyData(pElement).AsCurve(); curve.IsFlat(plane.GetNormal()))
+            curves.push_back(ToObject(curve));
+        return curves;
+    }
+
+    ElementIds GetCandidateIds(const IElement* pElement) const override
+    {
+        const Element& element = *Element::From(pElement);
+        const ElementData& data = element.Data();
+        ElementIds ids;
+        for (const Element* pOther : element.Doc().OfCategory(*data.pCategory))
+        {
+            const ElementData& other = pOther->Data();
+            if (pOther != &element && other.AsCurve() && other.viewId == data.viewId && !other.Has(Trait::Hidden) &&
+                std::abs((other.Anchor() - data.Anchor()).Dot(data.normal)) <= LENGTH_EPS)
+                ids.push_back(pOther->Id());
+        }
+        return ids;
+    }
+};
+
+/// `distanceOf` gives the offset to the left of the run.
+template <class Distance>
+bool CreateCurves(const IDocument* pDoc, const IPlane& plane, const NodeReferences& references, OffsetCurves& result,
+                  const Distance& distanceOf)
+{
+    result.clear();
+    ElementIds ids;
+    for (const auto& opReference : references)
+        ids.push_back(opReference ? opReference->GetElementId() : ElementId());
+    ValueContainerUtil::RemoveRepeatItem(ids);
+
+    std::vector<Curve> curves;
+    for (const ElementId id : ids)
+    {
+        const Element* pBody = FindBody(pDoc, id);
+        if (!pBody || !pBody->Data().AsCurve())
+            return false;
+        curves.push_back(*pBody->Data().AsCurve());
+    }
+    const std::optional<Run> run = Run::Of(curves, plane.GetNormal());
+    const double distance = run ? distanceOf(*run) : 0;
+    const auto parallels = std::abs(distance) > LENGTH_EPS ? run->Offset(distance) : std::nullopt;
+    if (!parallels)
+        return false;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        result.emplace_back(ids[i], Curves3d()).second.push_back(ToObject((*parallels)[i]));
+    return true;
+}
+
+} // namespace
+} // namespace headless
+
+namespace kort
+{
+
+using namespace headless;
+
+ICommonEditOffsetManager* ICommonEditOffsetManager::Get()
+{
+    static OffsetManager s_manager;
+    return &s_manager;
+}
+
+bool OffsetUtils::CreateOffsetCurvesByFixedValue(const IDocument* pDoc, const IPlane& plane, const Vector3d& sidePoint,
+                                                 const NodeReferences& references, double distance,
+                                                 OffsetCurves& curves)
+{
+    return CreateCurves(pDoc, plane, references, curves,
+                        [&](const Run& run) { return run.LeftAt(sidePoint).second < 0 ? -distance : distance; });
+}
+
+bool OffsetUtils::CreateOffsetCurvesByTwoPoint(const IDocument* pDoc, const IPlane& plane, const Vector3d& from,
+                                               const Vector3d& to, const NodeReferences& references,
+                                               OffsetCurves& curves)
+{
+    return CreateCurves(pDoc, plane, references, curves,
+                        [&](const Run& run) { return (to - from).Dot(run.LeftAt(from).first); });
+}
+
+bool OffsetUtils::OffsetElements(IDocument* pDoc, const IPlane& plane, bool copy, const OffsetCurves& curves,
+                                 ElementIds& changedIds)
+{
+    ElementIds ids;
+    CurveChanges changes;
+    std::unordered_set<ElementId> seen;
+    for (const auto& [id, parallels] : curves)
+    {
+        Element* pBody = FindBody(pDoc, id);
+        if (!pBody || !pBody->Data().AsCurve() || parallels.size() != 1 || !parallels.front())
+            return false;
+        const Curve& curve = ToValue(*parallels.front());
+        if (!curve.IsFlat(plane.GetNormal()) || !CanTakeCurve(*pBody, curve, nullptr))
+            return false;
+        if (!seen.insert(id).second)
+            continue;
+        ids.push_back(id);
+        changes.emplace_back(pBody, curve);
+    }
+
+    if (copy && !ids.empty())
+        ids = CopyElements(*Document::From(pDoc), ids);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        changes[i].first = FindBody(pDoc, ids[i]);
+    if (ids.empty() || !ChangeCurves(changes, nullptr))
+        return false;
+    for (const auto& change : changes)
+        RebuildJoins(*change.first);
+    changedIds = std::move(ids);
+    return true;
+}
+
+} // namespace kort

@@ -1,0 +1,218 @@
+#include "headless/Model/Document.h"
+
+#include "headless/Model/Relations.h"
+#include "headless/Model/Services.h"
+
+using namespace kort;
+
+namespace headless
+{
+namespace
+{
+
+/// Each document numbers its elements within a range of its own.
+constexpr std::int64_t IDS_PER_DOCUMENT = 1'000'000'000;
+
+struct DocumentManager final : IDocumentManager
+{
+    static DocumentManager& Instance()
+    {
+        static DocumentManager s_manager;
+        return s_manager;
+    }
+
+    HandlerList<IDocumentEventHandler>* GetDocumentEvent() override { return &handlers; }
+
+    /// By the range of their ids; null when closed.
+    std::vector<Document*> documents;
+    HandlerList<IDocumentEventHandler> handlers;
+};
+
+class DocumentEventArgs final : public IDocumentEventArgs
+{
+public:
+    DocumentEventArgs(DocumentEventType type, IDocument* pDoc) : m_type(type), m_pDoc(pDoc) {}
+
+    DocumentEventType GetEventType() const override { return m_type; }
+    IDocument* GetDocument() const override { return m_pDoc; }
+
+private:
+    DocumentEventType m_type;
+    IDocument* m_pDoc;
+};
+
+void Tell(DocumentEventType type, IDocument* pDoc)
+{
+    DocumentEventArgs args(type, pDoc);
+    DocumentManager::Instance().handlers.Dispatch(&args);
+}
+
+} // namespace
+
+Element* Document::FindAnywhere(ElementId id)
+{
+    const std::vector<Document*>& documents = DocumentManager::Instance().documents;
+    const std::int64_t range = id.AsInt64() / IDS_PER_DOCUMENT;
+    return id.IsValid() && range < std::ssize(documents) && documents[range] ? documents[range]->Find(id) : nullptr;
+}
+
+Document::Document(DocumentKind kind)
+    : m_kind(kind), m_firstId(std::ssize(DocumentManager::Instance().documents) * IDS_PER_DOCUMENT)
+{
+    DocumentManager::Instance().documents.push_back(this);
+    Begin({});
+    m_opServices = MakeOwner<Services>(*this);
+    Commit(false);
+    Tell(DocumentEventType::Opened, this);
+}
+
+Document::~Document()
+{
+    Tell(DocumentEventType::Closing, this);
+    DocumentManager::Instance().documents[m_firstId / IDS_PER_DOCUMENT] = nullptr;
+}
+
+Element* Document::Find(ElementId id) const
+{
+    if (id.AsInt64() < m_firstId || id >= NextId())
+        return nullptr;
+    Element* pElement = m_elements[id.AsInt64() - m_firstId].get();
+    return pElement && pElement->m_exists ? pElement : nullptr;
+}
+
+std::vector<Element*> Document::Existing(const ElementIds& ids) const
+{
+    std::vector<Element*> elements;
+    for (const ElementId id : ids)
+        if (Element* pElement = Find(id))
+            elements.push_back(pElement);
+    return elements;
+}
+
+std::vector<Element*> Document::All() const
+{
+    std::vector<Element*> elements;
+    for (const auto& opElement : m_elements)
+        if (opElement && opElement->m_exists)
+            elements.push_back(opElement.get());
+    return elements;
+}
+
+std::vector<Element*> Document::OfKind(Kind kind) const
+{
+    const auto found = m_idsByKind.find(kind);
+    return found == m_idsByKind.end() ? std::vector<Element*>() : Existing(found->second);
+}
+
+std::vector<Element*> Document::OfCategory(const UniIdentity& category) const
+{
+    const auto found = m_idsByCategory.find(Intern(category));
+    if (found == m_idsByCategory.end())
+        return {};
+    std::vector<Element*> elements = Existing(found->second);
+    std::erase_if(elements, [&](const Element* pElement) { return pElement->Data().pCategory != found->first; });
+    return elements;
+}
+
+std::vector<Element*> Document::Dependents(ElementId id) const
+{
+    std::vector<Element*> elements;
+    for (auto next = m_dependents.lower_bound({id, ElementId()}); next != m_dependents.end() && next->first == id;
+         ++next)
+        elements.push_back(Find(next->second));
+    return elements;
+}
+
+std::vector<Element*> Document::JoinablesNear(const Box3d& box) const
+{
+    return Existing(m_joinables.Near(box));
+}
+
+Element* Document::Add(ElementData data)
+{
+    const ElementId id = NextId();
+    OwnerPtr<Element> opElement = MakeElement(*this, id, std::move(data));
+    if (!MayChange(*opElement))
+        return nullptr;
+    Element& element = *m_elements.emplace_back(std::move(opElement));
+    m_idsByKind[element.Data().kind].push_back(id);
+    m_idsByCategory[element.Data().pCategory].push_back(id);
+    Touch(element);
+    SetState(element, true, nullptr);
+    return &element;
+}
+
+bool Document::Change(Element& element, ElementData data)
+{
+    if (data == element.Data())
+        return true;
+    if (!MayChange(element) || !element.m_exists)
+        return false;
+    if (data.pCategory != element.Data().pCategory)
+    {
+        ElementIds& ids = m_idsByCategory[data.pCategory];
+        if (!std::ranges::binary_search(ids, element.Id()))
+            ids.insert(std::ranges::lower_bound(ids, element.Id()), element.Id());
+    }
+    Record* pRecord = Touch(element);
+    SetState(element, true, &data);
+    if (pRecord)
+        pRecord->opBefore = MakeOwner<ElementData>(std::move(data));
+    return true;
+}
+
+bool Document::Remove(Element& element)
+{
+    if (!MayChange(element))
+        return false;
+    Touch(element);
+    SetState(element, false, nullptr);
+    if (element.IsTransient())
+        m_elements[element.Id().AsInt64() - m_firstId].reset();
+    return true;
+}
+
+/// With data, the element's own is swapped with it.
+void Document::SetState(Element& element, bool exists, ElementData* pData)
+{
+    if (element.m_exists)
+        Index(element, false);
+    if (pData)
+        std::swap(element.m_data, *pData);
+    element.m_exists = exists;
+    if (exists)
+        Index(element, true);
+}
+
+void Document::Index(Element& element, bool isEntering)
+{
+    for (const ElementId id : element.Data().Dependencies())
+    {
+        if (id.IsValid() && isEntering)
+            m_dependents.emplace(id, element.Id());
+        else if (id.IsValid())
+            m_dependents.erase({id, element.Id()});
+    }
+    if (HasJoinableShape(element.Data()) && isEntering)
+        m_joinables.Add(element.Id(), element.Data().AsCurve()->Box());
+    else if (HasJoinableShape(element.Data()))
+        m_joinables.Remove(element.Id(), element.Data().AsCurve()->Box());
+    DropShapes(element);
+}
+
+/// An owner is drawn from its parts, and a grip from its master.
+void Document::DropShapes(Element& element)
+{
+    for (Element* pShown = &element; pShown; pShown = Find(pShown->Data().ownerId))
+        pShown->Refresh();
+    for (Element* pDependent : Dependents(element.Id()))
+        if (pDependent->Is(Kind::Grip))
+            pDependent->Refresh();
+}
+
+} // namespace headless
+
+IDocumentManager* IDocumentManager::Get()
+{
+    return &headless::DocumentManager::Instance();
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "headless/Geometry/BoxIndex.h"
+#include "headless/Model/Categories.h"
+#include "headless/Model/EditMode.h"
+#include "headless/Model/Element.h"
+#include "kort/Document.h"
+
+namespace headless
+{
+
+inline constexpr const wchar_t* READ_ONLY_REASON = L"只读模式，不支持编辑";
+inline constexpr const wchar_t* PINNED_REASON = L"图元已锁定，不能修改";
+inline constexpr const wchar_t* MISSING_REASON = L"图元不存在";
+
+/// The elements of one model, the indices over them, and their history.
+///
+/// Every change goes through `Add`, `Change` or `Remove`, which take the before-image and keep the indices true. A
+/// removed element stays at its address, so that rollback and undo can bring it back.
+class KORT_API Document final : public kort::IDocument
+{
+public:
+    static Document* From(const kort::IDocument* pDoc)
+    {
+        return static_cast<Document*>(const_cast<kort::IDocument*>(pDoc));
+    }
+    /// No two documents of a process share an id, so an id alone finds its element.
+    static Element* FindAnywhere(ElementId id);
+
+    explicit Document(kort::DocumentKind kind);
+    Document(const Document&) = delete;
+    ~Document() override;
+
+    bool IsReadOnly() const { return m_isReadOnly; }
+    void SetReadOnly(bool isReadOnly) { m_isReadOnly = isReadOnly; }
+    CategoryLibrary& Categories() { return m_categories; }
+    std::vector<kort::OwnerPtr<EditMode>>& EditModes() { return m_editModes; }
+    /// The id that the next element will get.
+    ElementId NextId() const { return ElementId(m_firstId + std::ssize(m_elements)); }
+
+    /// Null for an element that does not exist.
+    Element* Find(ElementId id) const;
+    /// These lists are in the order of creation.
+    std::vector<Element*> All() const;
+    std::vector<Element*> OfKind(Kind kind) const;
+    std::vector<Element*> OfCategory(const UniIdentity& category) const;
+    /// The elements that have this one among their `ElementData::Dependencies`.
+    std::vector<Element*> Dependents(ElementId id) const;
+    /// The joinable elements whose curves may touch the box.
+    std::vector<Element*> JoinablesNear(const Box3d& box) const;
+
+    /// These three do nothing to a lasting element of a read-only document, and then answer null or false.
+    Element* Add(ElementData data);
+    bool Change(Element& element, ElementData data);
+    /// The element alone: see `Erase` for what has to go with it.
+    bool Remove(Element& element);
+
+    bool IsInTransaction() const { return m_transaction.has_value(); }
+    void Begin(const std::wstring& name);
+    /// What the open transaction has added or changed and not removed, in that order.
+    std::vector<Element*> Touched() const;
+    void Commit(bool isUndoable);
+    void Rollback();
+    /// False when there is nothing to undo, or a transaction is open.
+    bool Undo();
+    std::vector<std::wstring> UndoNames() const;
+
+    kort::DocumentKind GetKind() const override { return m_kind; }
+    bool IsFamilyDocument() const override { return m_kind == kort::DocumentKind::Family; }
+    kort::IElement* GetElement(ElementId id) const override { return Find(id); }
+    bool DeleteElement(ElementId id) override;
+    ElementId CloneElement(const kort::IElement& source, const kort::ElementIdHashMap& sourceToNew,
+                           kort::IClonedElementPostProcessor& postProcessor) override;
+    kort::IRegenerator* GetRegenerator() const override;
+    kort::IGraphicsStyleManager* GetGraphicsStyleManager() const override;
+    void AddElementsChangeHandler(kort::ElementChangeKind kind, kort::IElementsChangeEventHandler* pHandler) override;
+    void RemoveElementsChangeHandler(kort::ElementChangeKind kind,
+                                     kort::IElementsChangeEventHandler* pHandler) override;
+
+    /// The interfaces that belong to a document as a whole.
+    struct Services;
+    Services& GetServices() const { return *m_opServices; }
+
+private:
+    /// How to take back what one transaction did to one element.
+    struct Record
+    {
+        Element* pElement;
+        bool existed;
+        /// Empty for an element that was only added or only removed.
+        kort::OwnerPtr<ElementData> opBefore;
+    };
+
+    struct Step
+    {
+        std::wstring name;
+        std::vector<Record> records;
+    };
+
+    std::vector<Element*> Existing(const ElementIds& ids) const;
+    bool MayChange(const Element& element) const { return element.IsTransient() || !m_isReadOnly; }
+    /// The element's record, when this is the first time that the open transaction touches it.
+    Record* Touch(Element& element);
+    void SetState(Element& element, bool exists, ElementData* pData);
+    void Index(Element& element, bool isEntering);
+    void DropShapes(Element& element);
+    void Restore(std::vector<Record>& records);
+    void Announce(kort::ElementChangeKind kind, const std::vector<const kort::IElement*>& elements);
+    void Discard(const std::vector<Record>& records);
+
+    kort::DocumentKind m_kind;
+    bool m_isReadOnly = false;
+    std::int64_t m_firstId;
+    CategoryLibrary m_categories;
+    std::vector<kort::OwnerPtr<EditMode>> m_editModes;
+
+    /// By id, counted from the first.
+    std::vector<kort::OwnerPtr<Element>> m_elements;
+    /// These two only grow, and are filtered when read.
+    std::map<Kind, ElementIds> m_idsByKind;
+    std::map<const UniIdentity*, ElementIds> m_idsByCategory;
+    /// Pairs of an element and one that depends on it.
+    std::set<std::pair<ElementId, ElementId>> m_dependents;
+    BoxIndex m_joinables;
+
+    std::optional<Step> m_transaction;
+    std::uint64_t m_transactionCount = 0;
+    std::vector<Step> m_history;
+    std::map<kort::ElementChangeKind, kort::HandlerList<kort::IElementsChangeEventHandler>> m_changeHandlers;
+    kort::OwnerPtr<Services> m_opServices;
+};
+
+/// The elements of a kind, as the interface of that kind.
+template <class Interface>
+std::vector<Interface*> AllOfKind(const kort::IDocument* pDoc, Kind kind)
+{
+    std::vector<Interface*> elements;
+    if (pDoc)
+        for (Element* pElement : Document::From(pDoc)->OfKind(kind))
+            elements.push_back(kort::quick_cast<Interface>(pElement));
+    return elements;
+}
+
+} // namespace headless

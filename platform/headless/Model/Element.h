@@ -1,0 +1,104 @@
+#pragma once
+
+#include "headless/Model/ElementData.h"
+#include "kort/ElementShapes.h"
+
+namespace headless
+{
+
+class Document;
+class UidTree;
+
+/// An element: an `ElementData` at a fixed address, behind the interfaces of its kind.
+class KORT_API Element : public virtual kort::IElement,
+                         private kort::IElementBasicInformation,
+                         private kort::IElementStatus,
+                         private kort::IElementModelShape,
+                         private kort::IElementGraphicsCache
+{
+public:
+    /// The platform's side of an element that its interface handed out; null for null.
+    static Element* From(const kort::IElement* pElement);
+
+    Element(Document& document, ElementId id, ElementData data);
+    Element(const Element&) = delete;
+    ~Element() override;
+
+    Document& Doc() const { return m_document; }
+    ElementId Id() const { return m_id; }
+    const ElementData& Data() const { return m_data; }
+    bool Is(Kind kind) const { return m_data.kind == kind; }
+    bool IsTransient() const { return Is(Kind::PureGraphics) || Is(Kind::GraphicsStyle); }
+    /// Whether the category or one of its ancestors is that one.
+    bool IsUnder(const UniIdentity& topCategory) const;
+
+    /// The only way to change an element. False, and no change, in a read-only document.
+    template <class Change>
+    bool Edit(const Change& change)
+    {
+        ElementData data = m_data;
+        change(data);
+        return Replace(std::move(data));
+    }
+    bool Replace(ElementData data);
+
+    /// The graphics in model coordinates, with numbered nodes and a box; null when there are none.
+    virtual const kort::IGraphicsElementShape* Shape() const;
+
+    ElementId GetId() const override { return m_id; }
+    kort::IDocument* GetDocument() const override;
+    ElementId GetHostElementId() const override { return m_data.hostId; }
+    kort::IElementBasicInformation* GetBasicInformation() const override { return &Self(); }
+    kort::IElementStatus* GetStatus() const override { return &Self(); }
+    kort::IElementModelShape* GetModelShape() const override { return &Self(); }
+    kort::IElementGraphicsCache* GetGraphicsCache() const override { return &Self(); }
+    kort::IElementParameters* GetParameters() const override;
+    kort::IElementPosition* GetPosition() const override;
+    kort::IElementTransformationComponent* GetTransformationComponent() const override;
+    kort::IViewSpecificShapeComponent* GetViewSpecificShapeComponent() const override;
+    kort::IGeometryRelationshipComponent* GetGeometryRelationshipComponent() const override;
+    kort::IOpeningGraphicsComponent* GetOpeningGraphicsComponent() const override;
+    kort::ICopyPasteComponent* GetCopyPasteComponent() const override;
+    kort::IElementCopyStrategyComponent* GetCopyStrategyComponent() const override;
+    kort::IElementExtensionComponent* GetExtensionComponent() const override;
+
+protected:
+    /// Elements are handles: see `kort::IDocument`.
+    Element& Self() const { return const_cast<Element&>(*this); }
+
+private:
+    friend class Document;
+    class UidTree;
+    struct Components;
+
+    const std::wstring& GetName() const override { return m_data.name; }
+    void SetName(const std::wstring& name) override;
+    const UniIdentity& GetCategoryUid() const override { return *m_data.pCategory; }
+    void SetCategoryUid(const UniIdentity& category) override;
+    ElementId GetTypeId() const override { return m_data.typeId; }
+    void SetTypeId(ElementId id) override;
+    const UniIdentity& GetImplementationUid() const override;
+    bool IsPinned() const override { return m_data.Has(Trait::Pinned); }
+    bool IsShown() const override { return !m_data.Has(Trait::Hidden); }
+    const kort::IGraphicsElementShape* GetGraphicsShape() const override;
+    void Refresh() override { m_opShape.reset(); }
+
+    Components& GetComponents() const;
+
+    Document& m_document;
+    ElementId m_id;
+    bool m_exists = false;
+    /// The last transaction that took a before-image.
+    std::uint64_t m_recordedIn = 0;
+    mutable kort::OwnerPtr<kort::IGraphicsElementShape> m_opShape;
+    mutable kort::OwnerPtr<Components> m_opComponents;
+    ElementData m_data;
+};
+
+/// An element of the class that its kind asks for.
+kort::OwnerPtr<Element> MakeElement(Document& document, ElementId id, ElementData data);
+
+/// The implementation types of elements, to which a host may add its own.
+KORT_API UidTree& ImplementationUidTree();
+
+} // namespace headless

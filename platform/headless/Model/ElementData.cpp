@@ -1,0 +1,109 @@
+#include "headless/Model/ElementData.h"
+
+namespace headless
+{
+
+std::vector<Vector3d> ElementData::Points() const
+{
+    if (const Curve* pCurve = AsCurve())
+    {
+        if (pCurve->IsArc())
+            return {pCurve->Start(), pCurve->End(), pCurve->Mid()};
+        return {pCurve->Start(), pCurve->End()};
+    }
+    std::vector<Vector3d> points;
+    if (const Placement* pPlacement = AsPlacement())
+        points.push_back(pPlacement->origin);
+    if (const Outline* pOutline = AsOutline())
+        for (const Curve& side : *pOutline)
+            points.push_back(side.Start());
+    return points;
+}
+
+Vector3d ElementData::Anchor() const
+{
+    if (const Curve* pCurve = AsCurve())
+        return pCurve->Start();
+    const std::vector<Vector3d> points = Points();
+    return points.empty() ? Vector3d::Zero : points.front();
+}
+
+double ElementData::SolidHeight() const
+{
+    const Top* pTop = Get<Top>();
+    return pTop ? pTop->attachedHeight.value_or(pTop->plane.height + pTop->offset) - Anchor().z : height;
+}
+
+std::optional<Prism> ElementData::Solid() const
+{
+    Prism prism{{}, SolidHeight()};
+    if (prism.height <= LENGTH_EPS)
+        return std::nullopt;
+    if (const Curve* pCurve = AsCurve())
+        prism.base = OutlineAround(*pCurve, width);
+    else if (const Outline* pOutline = AsOutline())
+        prism.base = *pOutline;
+    else if (const Placement* pPlacement = AsPlacement())
+    {
+        const Vector3d half = pPlacement->direction * (pPlacement->length / 2);
+        if (const std::optional<Curve> axis = Curve::Line(pPlacement->origin - half, pPlacement->origin + half))
+            prism.base = OutlineAround(*axis, width);
+    }
+    if (prism.base.empty())
+        return std::nullopt;
+    return prism;
+}
+
+std::array<ElementId, 4> ElementData::Dependencies() const
+{
+    if (const Relation* pRelation = Get<Relation>())
+        return {pRelation->first, pRelation->second};
+    const Top* pTop = Get<Top>();
+    return {hostId, ownerId, sourceId, pTop ? pTop->plateId : ElementId()};
+}
+
+void ElementData::MapReferences(const std::function<ElementId(ElementId)>& map)
+{
+    const auto mapOne = [&](ElementId& id) {
+        if (id.IsValid())
+            id = map(id);
+    };
+    const auto mapList = [&](ElementIds& ids) {
+        std::ranges::for_each(ids, mapOne);
+        std::erase(ids, ElementId::InvalidID);
+    };
+
+    for (ElementId* pId : {&base.id, &typeId, &storeyId, &viewId, &hostId, &ownerId, &sourceId})
+        mapOne(*pId);
+    std::ranges::for_each(joinIds, mapList);
+    mapList(openingIds);
+    for (auto& [definitionId, value] : parameters)
+        if (auto* pId = std::get_if<ElementId>(&value))
+            mapOne(*pId);
+
+    if (Top* pTop = Get<Top>())
+    {
+        mapOne(pTop->plane.id);
+        mapOne(pTop->plateId);
+    }
+    else if (Relation* pRelation = Get<Relation>())
+    {
+        mapOne(pRelation->first);
+        mapOne(pRelation->second);
+    }
+    else if (ViewData* pView = Get<ViewData>())
+    {
+        ElementIds hiddenIds(pView->hiddenIds.begin(), pView->hiddenIds.end());
+        mapList(hiddenIds);
+        pView->hiddenIds = {hiddenIds.begin(), hiddenIds.end()};
+    }
+}
+
+ElementIds ElementData::References() const
+{
+    ElementIds ids;
+    ElementData(*this).MapReferences([&](ElementId id) { return ids.emplace_back(id); });
+    return ids;
+}
+
+} // namespace headless

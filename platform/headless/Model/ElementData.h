@@ -1,0 +1,253 @@
+#pragma once
+
+#include "headless/Geometry/Prism.h"
+#include "kort/ElementKinds.h"
+#include "kort/ElementRelations.h"
+#include "kort/ModelView.h"
+#include "vy/Structure.h"
+
+#include <array>
+#include <variant>
+
+namespace headless
+{
+
+using kort::ElementId;
+using kort::ElementIds;
+using kort::UniIdentity;
+
+/// Decides which interfaces an element has. Finer kinds are categories and traits.
+enum class Kind : std::uint8_t
+{
+    Instance,
+    // Generic elements.
+    Generic,
+    ModelLine,
+    Level,
+    Grid,
+    StripMother,
+    Assembly,
+    SurfaceDivision,
+    Dimension,
+    Viewport,
+    CutComponent,
+    // Other elements with a shape.
+    ReferencePlane,
+    DrawingLine,
+    AnnotationText,
+    ImportedCad,
+    Link,
+    LinkProxy,
+    SectionBox,
+    Grip,
+    // Relations.
+    Join,
+    Opening,
+    Cut,
+    // Definitions.
+    View,
+    Family,
+    FamilyConfig,
+    InstanceType,
+    SystemType,
+    ParameterDefinition,
+    // Transient elements.
+    PureGraphics,
+    GraphicsStyle,
+};
+
+enum class Trait : std::uint8_t
+{
+    Pinned,
+    Hidden,
+    /// Shown as an underlay: only picks that ask for such elements find it.
+    HighlightOnly,
+    CompositeChild,
+    Slanted,
+    VariableSection,
+    SlopeProfile,
+    Cushion,
+    ExternalHanger,
+    CouplingBeam,
+    SectionShapeLine,
+    RefusesCuts,
+    OnTopography,
+    /// Of a level.
+    NotAStorey,
+    /// Of a reference plane.
+    Drafting,
+    Active,
+};
+
+class Traits
+{
+public:
+    Traits() = default;
+    Traits(std::initializer_list<Trait> traits)
+    {
+        for (const Trait trait : traits)
+            Set(trait, true);
+    }
+
+    bool Has(Trait trait) const { return m_bits & Bit(trait); }
+    void Set(Trait trait, bool isSet) { m_bits = isSet ? m_bits | Bit(trait) : m_bits & ~Bit(trait); }
+
+    friend bool operator==(const Traits&, const Traits&) = default;
+
+private:
+    static std::uint32_t Bit(Trait trait) { return 1U << static_cast<int>(trait); }
+
+    std::uint32_t m_bits = 0;
+};
+
+/// An upright block: the centre of its base, and the horizontal unit vector along its length.
+struct Placement
+{
+    Vector3d origin;
+    Vector3d direction = Vector3d::UnitX;
+    double length = 0;
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+/// In model coordinates, at the underside of the element.
+using Location = std::variant<std::monostate, Curve, Placement, Outline>;
+
+/// A level or reference plane that an element is tied to. The height outlives the id, so that an element keeps its
+/// place when it loses the plane.
+struct PlaneTie
+{
+    ElementId id;
+    double height = 0;
+
+    friend bool operator==(const PlaneTie&, const PlaneTie&) = default;
+};
+
+/// The top of a wall or column.
+struct Top
+{
+    /// Without an id, the height is that of the base plane.
+    PlaneTie plane;
+    double offset = 0;
+
+    ElementId plateId;
+    int plateOffset = 0;
+    vy::AttachedSurface surface = vy::AttachedSurface::Top;
+    /// Where the attachment has brought the top; set by regeneration.
+    std::optional<double> attachedHeight;
+
+    friend bool operator==(const Top&, const Top&) = default;
+};
+
+/// A join (attaching, attached), an opening (opening instance, host) or a cut (cutter, cuttee).
+struct Relation
+{
+    ElementId first;
+    ElementId second;
+    kort::JoinPosition firstPosition = kort::JoinPosition::Start;
+    kort::JoinPosition secondPosition = kort::JoinPosition::Start;
+    bool cutsByOpening = false;
+
+    friend bool operator==(const Relation&, const Relation&) = default;
+};
+
+struct ViewData
+{
+    kort::ModelViewType type = kort::ModelViewType::Plan;
+    Vector3d direction = Vector3d::NegaUnitZ;
+    /// How far above its level a plan shows things.
+    double range = 0;
+    kort::ElementIdSet hiddenIds;
+
+    friend bool operator==(const ViewData&, const ViewData&) = default;
+};
+
+struct FamilyTypeData
+{
+    std::wstring name;
+    std::vector<std::pair<UniIdentity, double>> values;
+
+    friend bool operator==(const FamilyTypeData&, const FamilyTypeData&) = default;
+};
+
+using FamilyTypes = std::vector<FamilyTypeData>;
+
+struct GripIndex
+{
+    int value = 0;
+
+    friend bool operator==(const GripIndex&, const GripIndex&) = default;
+};
+
+/// What only some kinds have. The text is a family configuration's load text; the identity is a parameter definition's.
+using Detail = std::variant<std::monostate, Top, Relation, ViewData, FamilyTypes, GripIndex, std::wstring, UniIdentity>;
+
+using ParameterValue = std::variant<double, std::wstring, ElementId>;
+
+/// The whole lasting state of an element, as a plain value: a copy of it is a before-image, and shares nothing.
+struct KORT_API ElementData
+{
+    Kind kind = Kind::Instance;
+    Traits traits;
+    /// Interned; never null.
+    const UniIdentity* pCategory = &UniIdentity::InvalidUid;
+    std::wstring name;
+
+    Location location;
+    /// Of the plane that a curve is drawn on, or that a reference plane is.
+    Vector3d normal = Vector3d::UnitZ;
+    /// The section of a solid. A wall or column takes its height from its `Top`.
+    double width = 0;
+    double height = 0;
+    PlaneTie base;
+    Detail detail;
+
+    ElementId typeId;
+    ElementId storeyId;
+    /// The only view in which the element shows.
+    ElementId viewId;
+    ElementId hostId;
+    /// What the element is a part of: an assembly, a strip mother, a link, a family, the master of a grip.
+    ElementId ownerId;
+    /// What a reference plane was made from.
+    ElementId sourceId;
+    /// By `kort::JoinPosition`.
+    std::array<ElementIds, 3> joinIds;
+    ElementIds openingIds;
+    /// By the id of the definition.
+    std::map<ElementId, ParameterValue> parameters;
+
+    bool Has(Trait trait) const { return traits.Has(trait); }
+    const Curve* AsCurve() const { return std::get_if<Curve>(&location); }
+    const Placement* AsPlacement() const { return std::get_if<Placement>(&location); }
+    const Outline* AsOutline() const { return std::get_if<Outline>(&location); }
+    bool HasLocation() const { return !std::holds_alternative<std::monostate>(location); }
+    template <class T>
+    const T* Get() const
+    {
+        return std::get_if<T>(&detail);
+    }
+    template <class T>
+    T* Get()
+    {
+        return std::get_if<T>(&detail);
+    }
+
+    /// The location points: see `kort::IElementPosition`.
+    std::vector<Vector3d> Points() const;
+    /// The first of them, or the origin without a location.
+    Vector3d Anchor() const;
+    /// 0 for an element that is no solid.
+    double SolidHeight() const;
+    std::optional<Prism> Solid() const;
+
+    /// The ids whose elements must know that this one names them. Unused places hold the invalid id.
+    std::array<ElementId, 4> Dependencies() const;
+    /// Replaces every id that the element names, the keys of its parameters aside. Lists drop what becomes invalid.
+    void MapReferences(const std::function<ElementId(ElementId)>& map);
+    ElementIds References() const;
+
+    friend bool operator==(const ElementData&, const ElementData&) = default;
+};
+
+} // namespace headless

@@ -1,0 +1,290 @@
+#include "headless/Model/Placing.h"
+
+#include "headless/Foundation/Text.h"
+#include "headless/Model/Components.h"
+#include "headless/Model/Relations.h"
+
+#include <unordered_set>
+
+using namespace kort;
+
+namespace headless
+{
+namespace
+{
+
+constexpr const wchar_t* OFF_HOST_REASON = L"门窗洞口超出了所在墙的范围";
+constexpr const wchar_t* OUT_OF_MODEL_REASON = L"图元超出了模型的范围";
+
+bool IsUpright(const ElementData& data)
+{
+    return data.AsPlacement() || data.SolidHeight() > 0;
+}
+
+std::optional<Location> Transformed(const ElementData& data, const Matrix4d& matrix)
+{
+    if (const Curve* pCurve = data.AsCurve())
+        return pCurve->Transformed(matrix);
+    if (const Placement* pPlacement = data.AsPlacement())
+    {
+        const Placement image{matrix.MapPoint(pPlacement->origin), matrix.MapVector(pPlacement->direction),
+                              pPlacement->length};
+        return IsInModel(image.origin) ? std::optional(image) : std::nullopt;
+    }
+    Location image = data.location;
+    if (Outline* pOutline = std::get_if<Outline>(&image))
+    {
+        for (Curve& side : *pOutline)
+        {
+            const std::optional<Curve> moved = side.Transformed(matrix);
+            if (!moved)
+                return std::nullopt;
+            side = *moved;
+        }
+    }
+    return image;
+}
+
+/// Whether an opening that is transformed without its host still sits in it.
+bool StaysIn(const Placement& opening, double openingHeight, const ElementData& host)
+{
+    const Curve* pCurve = host.AsCurve();
+    if (!pCurve)
+        return true;
+    const Vector3d foot{opening.origin.x, opening.origin.y, pCurve->Start().z};
+    const double sill = opening.origin.z - foot.z;
+    return pCurve->Contains(foot) && FitsOn(opening, *pCurve) &&
+           AreParallel(opening.direction, pCurve->TangentAt(pCurve->NearestParameter(foot))) && sill >= -LENGTH_EPS &&
+           sill + openingHeight <= host.SolidHeight() + LENGTH_EPS;
+}
+
+void Apply(Element& element, const Matrix4d& matrix, bool movesTop)
+{
+    element.Edit([&](ElementData& data) {
+        const double heightBefore = data.Anchor().z;
+        data.location = Transformed(data, matrix).value_or(data.location);
+        data.normal = matrix.MapVector(data.normal);
+        if (Top* pTop = data.Get<Top>(); pTop && movesTop)
+            pTop->offset += data.Anchor().z - heightBefore;
+    });
+}
+
+class MoveContext final : public IElementMoveContext
+{
+public:
+    MoveContext(const ElementIds& ids, const Vector3d& vector) : m_ids(ids), m_vector(vector)
+    {
+        std::ranges::sort(m_ids);
+    }
+
+    bool Contains(ElementId id) const override { return std::ranges::binary_search(m_ids, id); }
+    const Vector3d& GetVector() const override { return m_vector; }
+    void SetVector(const Vector3d& vector) override { m_vector = vector; }
+
+private:
+    ElementIds m_ids;
+    Vector3d m_vector;
+};
+
+class Transformation final : public Component<IElementTransformationComponent>
+{
+public:
+    using Component::Component;
+
+    bool CanBeRotated(std::wstring* pReason) const override
+    {
+        return !IsCarriedPart() || Refuse(pReason, L"部件中的图元不能单独旋转");
+    }
+    bool CanBeArrayed(std::wstring* pReason) const override
+    {
+        return !IsCarriedPart() || Refuse(pReason, L"部件中的图元不能单独阵列");
+    }
+
+    bool Move(const IElementMoveContext& context) override
+    {
+        if (m_element.Is(Kind::Grip))
+            return DragMaster(context.GetVector());
+        if (context.Contains(Data().hostId) || context.Contains(Data().ownerId))
+            return true;
+        // The items of an assembly get their heights from their own levels.
+        Vector3d vector = context.GetVector();
+        if (m_element.Is(Kind::Assembly))
+            vector.z = 0;
+        return TransformElements(m_element.Doc(), {m_element.Id()}, Translation(vector), nullptr);
+    }
+
+private:
+    bool IsCarriedPart() const { return Data().ownerId.IsValid(); }
+
+    bool DragMaster(const Vector3d& displacement) const
+    {
+        Element& master = *m_element.Doc().Find(Data().ownerId);
+        if (!master.Data().AsCurve())
+            return TransformElements(master.Doc(), {master.Id()}, Translation(displacement), nullptr);
+        const std::optional<Curve> curve = CurveAfterDrag(m_element, displacement);
+        return curve && ChangeCurves({{&master, *curve}}, nullptr);
+    }
+};
+
+} // namespace
+
+OwnerPtr<IElementTransformationComponent> MakeTransformation(Element& element)
+{
+    return IsMovable(element) || element.Is(Kind::Grip) ? MakeOwner<Transformation>(element) : nullptr;
+}
+
+bool IsMovable(const Element& element)
+{
+    return element.Data().HasLocation() || element.Is(Kind::Assembly) || element.Is(Kind::StripMother);
+}
+
+bool IsEditable(const Element& element, std::wstring* pReason)
+{
+    if (element.Doc().IsReadOnly())
+        return Refuse(pReason, READ_ONLY_REASON);
+    const Element* pOwner = element.Doc().Find(element.Data().ownerId);
+    return element.Data().Has(Trait::Pinned) ? Refuse(pReason, PINNED_REASON) : !pOwner || IsEditable(*pOwner, pReason);
+}
+
+std::optional<std::vector<Element*>> WithCarried(const Document& document, const ElementIds& ids)
+{
+    std::vector<Element*> elements;
+    std::unordered_set<ElementId> seen(ids.size());
+    for (const ElementId id : ids)
+    {
+        Element* pElement = document.Find(id);
+        if (!pElement)
+            return std::nullopt;
+        if (seen.insert(id).second)
+            elements.push_back(pElement);
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        for (Element* pDependent : document.Dependents(elements[i]->Id()))
+            if (IsMovable(*pDependent) && CannotExistWithout(*pDependent, elements[i]->Id()) &&
+                seen.insert(pDependent->Id()).second)
+                elements.push_back(pDependent);
+    return elements;
+}
+
+bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& matrix, std::wstring* pReason)
+{
+    const bool keepsUpright = Vector3dUtils::IsEqual(matrix.MapVector(Vector3d::UnitZ), Vector3d::UnitZ, ANGLE_EPS);
+    std::unordered_set<ElementId> hostIds;
+    for (const Element* pElement : elements)
+        if (!pElement->Data().openingIds.empty())
+            hostIds.insert(pElement->Id());
+
+    for (const Element* pElement : elements)
+    {
+        const ElementData& data = pElement->Data();
+        if (!IsMovable(*pElement))
+            return Refuse(pReason, L"该图元不能移动");
+        if (!keepsUpright && IsUpright(data))
+            return Refuse(pReason, L"构件必须保持竖直");
+        const std::optional<Location> image = Transformed(data, matrix);
+        if (!image)
+            return Refuse(pReason, OUT_OF_MODEL_REASON);
+        const Element* pHost = pElement->Doc().Find(data.hostId);
+        if (pHost && data.AsPlacement() && !hostIds.contains(data.hostId) &&
+            !StaysIn(std::get<Placement>(*image), data.height, pHost->Data()))
+            return Refuse(pReason, OFF_HOST_REASON);
+    }
+    return true;
+}
+
+bool TransformElements(Document& document, const ElementIds& ids, const Matrix4d& matrix, std::wstring* pReason)
+{
+    if (document.IsReadOnly())
+        return Refuse(pReason, READ_ONLY_REASON);
+    const std::optional<std::vector<Element*>> elements = WithCarried(document, ids);
+    if (!elements)
+        return Refuse(pReason, MISSING_REASON);
+    if (!std::ranges::all_of(*elements, [&](const Element* pElement) { return IsEditable(*pElement, pReason); }) ||
+        !CanTakeTransform(*elements, matrix, pReason))
+        return false;
+    for (Element* pElement : *elements)
+        Apply(*pElement, matrix, true);
+    return true;
+}
+
+void ShiftBase(Element& element, double rise)
+{
+    for (Element* pElement : WithCarried(element.Doc(), {element.Id()}).value_or(std::vector<Element*>()))
+        Apply(*pElement, Translation({0, 0, rise}), pElement != &element);
+}
+
+bool FitsOn(const Placement& opening, const Curve& hostCurve)
+{
+    const double t = hostCurve.CarrierParameter(opening.origin);
+    return t - opening.length / 2 >= -LENGTH_EPS && t + opening.length / 2 <= hostCurve.Length() + LENGTH_EPS;
+}
+
+bool CanTakeCurve(const Element& element, const Curve& curve, std::wstring* pReason)
+{
+    const ElementData& data = element.Data();
+    if (IsUpright(data) && (!curve.IsFlat(Vector3d::UnitZ) || OutlineAround(curve, data.width).empty()))
+        return Refuse(pReason, L"无法沿该线生成构件");
+    for (const Element* pHosted : HostedBy(element))
+        if (const Placement* pOpening = pHosted->Data().AsPlacement(); pOpening && !FitsOn(*pOpening, curve))
+            return Refuse(pReason, OFF_HOST_REASON);
+    return true;
+}
+
+bool ChangeCurves(const CurveChanges& changes, std::wstring* pReason)
+{
+    for (const auto& [pElement, curve] : changes)
+        if (!IsEditable(*pElement, pReason) || !CanTakeCurve(*pElement, curve, pReason))
+            return false;
+
+    for (const auto& change : changes)
+    {
+        const Curve& curve = change.second;
+        const double rise = curve.Start().z - change.first->Data().Anchor().z;
+        change.first->Edit([&](ElementData& data) {
+            data.location = curve;
+            if (Top* pTop = data.Get<Top>())
+                pTop->offset += rise;
+        });
+        for (Element* pHosted : HostedBy(*change.first))
+        {
+            pHosted->Edit([&](ElementData& data) {
+                Placement* pOpening = std::get_if<Placement>(&data.location);
+                if (!pOpening)
+                    return;
+                const double t = curve.CarrierParameter(pOpening->origin);
+                const Vector3d origin{curve.PointAt(t).x, curve.PointAt(t).y, pOpening->origin.z + rise};
+                const Vector3d tangent = curve.TangentAt(t);
+                // An opening that the new curve still runs through is not touched at all.
+                if (!Coincide(origin, pOpening->origin) || !AreParallel(tangent, pOpening->direction))
+                    *pOpening = {origin, tangent.Dot(pOpening->direction) < 0 ? -tangent : tangent, pOpening->length};
+            });
+        }
+    }
+    return true;
+}
+
+std::optional<Curve> CurveAfterDrag(const Element& grip, const Vector3d& displacement)
+{
+    const ElementData& master = grip.Doc().Find(grip.Data().ownerId)->Data();
+    std::vector<Vector3d> points = master.Points();
+    const int index = grip.Data().Get<GripIndex>()->value;
+    if (!master.AsCurve() || index < 0 || index >= std::ssize(points))
+        return std::nullopt;
+    points[index] += displacement;
+    return master.AsCurve()->IsArc() ? Curve::ArcThrough(points[0], points[1], points[2])
+                                     : Curve::Line(points[0], points[1]);
+}
+
+} // namespace headless
+
+OwnerPtr<IElementMoveContext> IElementMoveContext::CreateElementMoveContext(IDocument* pDoc, const ElementIds& ids,
+                                                                            const Vector3d& vector)
+{
+    return pDoc ? MakeOwner<headless::MoveContext>(ids, vector) : nullptr;
+}
+
+OwnerPtr<IElementMoveContext> IElementMoveContext::CreateElementMoveContext(IDocument* pDoc, ElementId id,
+                                                                            const Vector3d& vector)
+{
+    return CreateElementMoveContext(pDoc, ElementIds{id}, vector);
+}

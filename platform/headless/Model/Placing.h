@@ -1,0 +1,42 @@
+#pragma once
+
+#include "headless/Model/Document.h"
+
+// The two ways in which an element's location changes: rigidly, or by taking another curve.
+namespace headless
+{
+
+/// Whether the element has a place in the model, of its own or through its parts.
+bool IsMovable(const Element& element);
+
+/// Whether edits may move, reshape or delete the element.
+bool IsEditable(const Element& element, std::wstring* pReason);
+
+/// The elements with all that they carry (what they host, and their parts), each once. Empty when one is missing.
+std::optional<std::vector<Element*>> WithCarried(const Document& document, const ElementIds& ids);
+
+/// Whether all of these elements, which include what they carry, could be transformed, were they editable.
+bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& matrix, std::wstring* pReason);
+
+/// Moves, turns or mirrors the elements with what they carry: all of them, or none.
+KORT_API bool TransformElements(Document& document, const ElementIds& ids, const Matrix4d& matrix,
+                                std::wstring* pReason);
+
+/// Whether the element could follow that curve, were it editable: its solid stays sound and its openings still fit.
+bool CanTakeCurve(const Element& element, const Curve& curve, std::wstring* pReason);
+
+using CurveChanges = std::vector<std::pair<Element*, Curve>>;
+
+/// Gives the elements new curves, and puts their openings on the nearest place of those: all of them, or none.
+bool ChangeCurves(const CurveChanges& changes, std::wstring* pReason);
+
+/// Whether an opening lies with its whole length within a host's curve, at any height.
+bool FitsOn(const Placement& opening, const Curve& hostCurve);
+
+/// The master's curve after a grip has been dragged.
+std::optional<Curve> CurveAfterDrag(const Element& grip, const Vector3d& displacement);
+
+/// Moves an element up or down with what it carries, and leaves the top of a wall or column where it is.
+void ShiftBase(Element& element, double rise);
+
+} // namespace headless

@@ -1,0 +1,170 @@
+#include "headless/Model/Position.h"
+
+#include "headless/Geometry/CurveObjects.h"
+#include "headless/Model/Components.h"
+#include "headless/Model/Placing.h"
+#include "headless/Model/Relations.h"
+
+using namespace kort;
+
+namespace headless
+{
+namespace
+{
+
+Coordinate3d DrawingPlaneOf(const ElementData& data)
+{
+    return PlaneWithNormal(data.Anchor(), data.normal);
+}
+
+class CurveGeometry final : public Component<IPositionCurve2d>
+{
+public:
+    using Component::Component;
+
+    OwnerPtr<ICurve2d> GetCurve() const override { return ToObject2d(*Data().AsCurve(), DrawingPlaneOf(Data())); }
+};
+
+template <class Interface>
+class OnePlane : public Component<Interface>
+{
+public:
+    using Component<Interface>::Component;
+
+    Coordinate3d GetCoordinate() const override { return DrawingPlaneOf(this->Data()); }
+    ElementId GetBasePlaneId() const override { return this->Data().base.id; }
+    double GetBasePlaneHeight() const override { return this->Data().base.height; }
+    double GetBaseOffset() const override { return this->Data().Anchor().z - GetBasePlaneHeight(); }
+    void SetBasePlaneId(ElementId id) override { SetBasePlane(this->m_element, id); }
+    void SetBaseOffset(double offset) override { headless::SetBaseOffset(this->m_element, offset); }
+};
+
+class BeamPlane final : public OnePlane<IPositionSingleAssociatedPlaneWithTwoOffsets>
+{
+public:
+    using OnePlane::OnePlane;
+
+    bool IsKeptLevel() const override { return Data().SolidHeight() > 0; }
+};
+
+class TwoPlanes final : public OnePlane<IPositionTwoAssociatedPlanes>
+{
+public:
+    using OnePlane::OnePlane;
+
+    ElementId GetTopPlaneId() const override { return Data().Get<Top>()->plane.id; }
+    double GetTopPlaneHeight() const override { return Data().Get<Top>()->plane.height; }
+    double GetTopOffset() const override { return Data().Get<Top>()->offset; }
+
+    void SetTopPlaneId(ElementId id) override
+    {
+        const PlaneTie tie = TieTo(m_element.Doc(), id);
+        m_element.Edit([&](ElementData& data) {
+            data.Get<Top>()->plane = {tie.id, tie.id.IsValid() ? tie.height : data.base.height};
+        });
+    }
+
+    void SetTopOffset(double offset) override
+    {
+        m_element.Edit([&](ElementData& data) { data.Get<Top>()->offset = offset; });
+    }
+};
+
+class Position final : public Component<IElementPosition>
+{
+public:
+    explicit Position(Element& element) : Component(element)
+    {
+        if (Data().AsCurve())
+            m_opGeometry = MakeOwner<CurveGeometry>(element);
+        else
+            m_opGeometry = MakeOwner<IPositionGeometry>();
+
+        if (Data().Get<Top>())
+            m_opPlane = MakeOwner<TwoPlanes>(element);
+        else if (element.Is(Kind::Instance) && Data().AsCurve())
+            m_opPlane = MakeOwner<BeamPlane>(element);
+        else
+            m_opPlane = MakeOwner<OnePlane<IPositionAssociatedPlane>>(element);
+    }
+
+    PositionKind GetPositionKind() const override
+    {
+        if (Data().AsCurve())
+            return PositionKind::Curve;
+        return Data().AsOutline() ? PositionKind::Outline : PositionKind::Point;
+    }
+
+    std::vector<Coordinate3d> GetLocationPoints() const override
+    {
+        std::vector<Coordinate3d> systems;
+        for (const Vector3d& point : Data().Points())
+            systems.emplace_back(point);
+        return systems;
+    }
+
+    const IPositionGeometry* GetPositionGeometry() const override { return m_opGeometry.get(); }
+    IPositionAssociatedPlane* GetAssociatedPlane() const override
+    {
+        return Data().hostId.IsValid() ? nullptr : m_opPlane.get();
+    }
+
+    ElementId GetReferencePlaneId() const override
+    {
+        const Element* pPlane = m_element.Doc().Find(Data().base.id);
+        return pPlane && pPlane->Is(Kind::ReferencePlane) ? pPlane->Id() : ElementId();
+    }
+
+    bool Translate(const Vector3d& vector) override
+    {
+        return TransformElements(m_element.Doc(), {m_element.Id()}, Translation(vector), nullptr);
+    }
+
+private:
+    OwnerPtr<IPositionGeometry> m_opGeometry;
+    OwnerPtr<IPositionAssociatedPlane> m_opPlane;
+};
+
+} // namespace
+
+OwnerPtr<IElementPosition> MakePosition(Element& element)
+{
+    Element& body = BodyOf(element);
+    return body.Data().HasLocation() ? MakeOwner<Position>(body) : nullptr;
+}
+
+PlaneTie TieTo(const Document& document, ElementId planeId)
+{
+    const Element* pPlane = document.Find(planeId);
+    if (pPlane && pPlane->Is(Kind::Level))
+        return {planeId, pPlane->Data().base.height};
+    if (pPlane && pPlane->Is(Kind::ReferencePlane))
+        return {planeId, pPlane->Data().Anchor().z};
+    return {};
+}
+
+void SetBasePlane(Element& element, ElementId planeId)
+{
+    const PlaneTie tie = TieTo(element.Doc(), planeId);
+    ShiftBase(element, tie.height - element.Data().base.height);
+    element.Edit([&](ElementData& data) {
+        data.base = tie;
+        if (Top* pTop = data.Get<Top>(); pTop && !pTop->plane.id.IsValid())
+            pTop->plane.height = tie.height;
+    });
+}
+
+void SetBaseOffset(Element& element, double offset)
+{
+    ShiftBase(element, element.Data().base.height + offset - element.Data().Anchor().z);
+}
+
+} // namespace headless
+
+ElementId IElementPosition::GetAssociatedPlaneId(const IElement* pElement)
+{
+    if (!pElement)
+        return ElementId::InvalidID;
+    const IElement* pHost = pElement->GetDocument()->GetElement(pElement->GetHostElementId());
+    return headless::Element::From(pHost ? pHost : pElement)->Data().base.id;
+}

@@ -1,0 +1,309 @@
+#include "headless/Model/Relations.h"
+
+#include "headless/Model/Attachment.h"
+#include "headless/Model/Components.h"
+#include "kort/Categories.h"
+
+using namespace kort;
+
+namespace headless
+{
+namespace
+{
+
+using Categories = BuiltInCategoryUniIdentities;
+
+bool IsPosition(JoinPosition position)
+{
+    return position >= JoinPosition::Start && position <= JoinPosition::Middle;
+}
+
+std::size_t IndexOf(JoinPosition position)
+{
+    return static_cast<std::size_t>(position);
+}
+
+void AddOnce(ElementIds& ids, ElementId id)
+{
+    if (std::ranges::find(ids, id) == ids.end())
+        ids.push_back(id);
+}
+
+class GeometryRelationship final : public Component<IGeometryRelationshipComponent>,
+                                   IJoinBehavior,
+                                   IOpeningRelationshipBehavior
+{
+public:
+    using Component::Component;
+
+    IJoinBehavior* GetJoinBehavior() override { return HasJoinableShape(Data()) ? this : nullptr; }
+    IOpeningRelationshipBehavior* GetOpeningRelationshipBehavior() override
+    {
+        return m_element.Is(Kind::Instance) ? this : nullptr;
+    }
+
+private:
+    ElementIds OnlyOfKind(ElementIds ids, Kind kind) const
+    {
+        std::erase_if(ids, [&](ElementId id) {
+            const Element* pElement = m_element.Doc().Find(id);
+            return !pElement || !pElement->Is(kind);
+        });
+        return ids;
+    }
+
+    ElementIds GetJoinIds(JoinPosition position) const override
+    {
+        return IsPosition(position) ? Data().joinIds[IndexOf(position)] : ElementIds();
+    }
+
+    void SetJoinIds(JoinPosition position, const ElementIds& ids) override
+    {
+        if (IsPosition(position))
+            m_element.Edit([&](ElementData& data) { data.joinIds[IndexOf(position)] = OnlyOfKind(ids, Kind::Join); });
+    }
+
+    void AddJoin(ElementId joinId, JoinPosition position) override
+    {
+        m_element.Edit([&](ElementData& data) {
+            AddOnce(data.joinIds[IndexOf(IsPosition(position) ? position : JoinPosition::Middle)], joinId);
+        });
+    }
+
+    ElementIds GetOpeningIds() const override { return Data().openingIds; }
+
+    void SetOpeningIds(const ElementIds& ids) override
+    {
+        m_element.Edit([&](ElementData& data) { data.openingIds = OnlyOfKind(ids, Kind::Opening); });
+    }
+
+    void AddOpening(ElementId openingId) override
+    {
+        m_element.Edit([&](ElementData& data) { AddOnce(data.openingIds, openingId); });
+    }
+};
+
+std::optional<JoinPosition> PositionOn(const Curve& curve, const Vector3d& point)
+{
+    if (Coincide(curve.Start(), point))
+        return JoinPosition::Start;
+    if (Coincide(curve.End(), point))
+        return JoinPosition::End;
+    if (curve.Contains(point))
+        return JoinPosition::Middle;
+    return std::nullopt;
+}
+
+/// The join that an end of `attaching` makes with `attached`, if it lies on that.
+std::optional<Relation> JoinAt(const Element& attaching, JoinPosition end, const Element& attached)
+{
+    const Curve& curve = *attaching.Data().AsCurve();
+    const std::optional<JoinPosition> position =
+        PositionOn(*attached.Data().AsCurve(), end == JoinPosition::Start ? curve.Start() : curve.End());
+    if (!position)
+        return std::nullopt;
+    return Relation{attaching.Id(), attached.Id(), end, *position};
+}
+
+bool HasJoin(const Element& attaching, const Relation& join)
+{
+    const Relation reverse{join.second, join.first, join.secondPosition, join.firstPosition};
+    return std::ranges::any_of(attaching.Data().joinIds[IndexOf(join.firstPosition)], [&](ElementId id) {
+        const Relation& existing = *attaching.Doc().Find(id)->Data().Get<Relation>();
+        return existing == join || existing == reverse;
+    });
+}
+
+void JoinEnds(Element& attaching, Element& attached)
+{
+    for (const JoinPosition end : {JoinPosition::Start, JoinPosition::End})
+    {
+        const std::optional<Relation> join = JoinAt(attaching, end, attached);
+        if (!join || HasJoin(attaching, *join))
+            continue;
+        const Element* pJoin = attaching.Doc().Add(
+            {.kind = Kind::Join, .pCategory = Intern(Categories::BICU_INSTANCE_JOIN), .detail = *join});
+        if (!pJoin)
+            return;
+        attaching.Edit([&](ElementData& data) { data.joinIds[IndexOf(end)].push_back(pJoin->Id()); });
+        attached.Edit([&](ElementData& data) { data.joinIds[IndexOf(join->secondPosition)].push_back(pJoin->Id()); });
+    }
+}
+
+/// True also of an element that is no relation.
+bool StillHolds(const Element& element)
+{
+    const Relation* pRelation = element.Data().Get<Relation>();
+    if (!pRelation)
+        return true;
+    const Element* pFirst = element.Doc().Find(pRelation->first);
+    const Element* pSecond = element.Doc().Find(pRelation->second);
+    if (!pFirst || !pSecond)
+        return false;
+    return !element.Is(Kind::Join) || JoinAt(*pFirst, pRelation->firstPosition, *pSecond) == *pRelation;
+}
+
+void CollectSolids(const Element& element, std::vector<Prism>& solids)
+{
+    if (std::optional<Prism> solid = element.Data().Solid())
+        solids.push_back(std::move(*solid));
+    for (const Element* pPart : PartsOf(element))
+        CollectSolids(*pPart, solids);
+}
+
+} // namespace
+
+OwnerPtr<IGeometryRelationshipComponent> MakeGeometryRelationship(Element& element)
+{
+    return element.Is(Kind::Instance) || quick_cast<IGenericElement>(&element)
+               ? MakeOwner<GeometryRelationship>(element)
+               : nullptr;
+}
+
+bool CannotExistWithout(const Element& element, ElementId otherId)
+{
+    const ElementData& data = element.Data();
+    const Relation* pRelation = data.Get<Relation>();
+    return pRelation ? pRelation->first == otherId || pRelation->second == otherId
+                     : data.hostId == otherId || data.ownerId == otherId;
+}
+
+bool Erase(Element& element)
+{
+    Document& document = element.Doc();
+    const ElementId id = element.Id();
+    const ElementId ownerId = element.Data().ownerId;
+    const Relation* pRelation = element.Data().Get<Relation>();
+    std::vector<Element*> referrers =
+        pRelation ? std::vector{document.Find(pRelation->first), document.Find(pRelation->second)}
+                  : document.Dependents(id);
+    if (!document.Remove(element))
+        return false;
+
+    for (Element* pReferrer : referrers)
+    {
+        // Erasing one referrer may have taken another with it.
+        if (!pReferrer || !document.Find(pReferrer->Id()))
+            continue;
+        if (CannotExistWithout(*pReferrer, id))
+            Erase(*pReferrer);
+        else
+            pReferrer->Edit([&](ElementData& data) {
+                data.MapReferences([&](ElementId other) { return other == id ? ElementId() : other; });
+            });
+    }
+    // A mother is nothing without her child.
+    if (Element* pOwner = document.Find(ownerId); pOwner && pOwner->Is(Kind::StripMother) && PartsOf(*pOwner).empty())
+        Erase(*pOwner);
+    return true;
+}
+
+void Settle(Document& document)
+{
+    const auto settle = [&](Element& element) {
+        if (!document.Find(element.Id()))
+            return;
+        if (!StillHolds(element))
+            Erase(element);
+        else
+            SettleAttachment(element);
+    };
+    for (Element* pTouched : document.Touched())
+    {
+        settle(*pTouched);
+        for (Element* pDependent : document.Dependents(pTouched->Id()))
+            settle(*pDependent);
+    }
+}
+
+std::vector<Element*> HostedBy(const Element& host)
+{
+    std::vector<Element*> elements = host.Doc().Dependents(host.Id());
+    std::erase_if(elements, [&](const Element* pElement) { return pElement->Data().hostId != host.Id(); });
+    return elements;
+}
+
+std::vector<Element*> PartsOf(const Element& owner)
+{
+    std::vector<Element*> elements = owner.Doc().Dependents(owner.Id());
+    std::erase_if(elements, [&](const Element* pElement) {
+        return pElement->Data().ownerId != owner.Id() || pElement->Is(Kind::Grip);
+    });
+    return elements;
+}
+
+Element& BodyOf(Element& element)
+{
+    if (!element.Is(Kind::StripMother))
+        return element;
+    const std::vector<Element*> parts = PartsOf(element);
+    return parts.empty() ? element : *parts.front();
+}
+
+Element* FindBody(const IDocument* pDoc, ElementId id)
+{
+    Element* pElement = pDoc ? Document::From(pDoc)->Find(id) : nullptr;
+    return pElement ? &BodyOf(*pElement) : nullptr;
+}
+
+void PutInHost(Element& opening, Element& host)
+{
+    Document& document = opening.Doc();
+    for (const ElementId id : ElementIds(opening.Data().openingIds))
+        document.DeleteElement(id);
+    const Element* pRelation = document.Add({.kind = Kind::Opening,
+                                             .pCategory = Intern(Categories::BICU_ELEMENT_OPENING),
+                                             .detail = Relation{opening.Id(), host.Id()}});
+    if (!pRelation)
+        return;
+    opening.Edit([&](ElementData& data) {
+        data.hostId = host.Id();
+        data.openingIds.push_back(pRelation->Id());
+    });
+    host.Edit([&](ElementData& data) { data.openingIds.push_back(pRelation->Id()); });
+}
+
+bool HasJoinableShape(const ElementData& data)
+{
+    return data.kind == Kind::Instance && data.AsCurve() && data.width > 0;
+}
+
+ElementIds JoinIdsOf(const Element& element)
+{
+    ElementIds all;
+    for (const ElementIds& ids : element.Data().joinIds)
+        all.insert(all.end(), ids.begin(), ids.end());
+    return all;
+}
+
+void RebuildJoins(Element& element)
+{
+    if (!HasJoinableShape(element.Data()))
+        return;
+    Document& document = element.Doc();
+    for (const ElementId id : JoinIdsOf(element))
+        if (!StillHolds(*document.Find(id)))
+            document.DeleteElement(id);
+
+    const UniIdentity& category = document.Categories().TopOf(*element.Data().pCategory);
+    for (Element* pOther : document.JoinablesNear(element.Data().AsCurve()->Box()))
+    {
+        if (pOther == &element || !pOther->IsUnder(category))
+            continue;
+        JoinEnds(element, *pOther);
+        JoinEnds(*pOther, element);
+    }
+}
+
+bool SolidsOverlap(const Element& a, const Element& b)
+{
+    std::vector<Prism> first;
+    std::vector<Prism> second;
+    CollectSolids(a, first);
+    CollectSolids(b, second);
+    return std::ranges::any_of(first, [&](const Prism& one) {
+        return std::ranges::any_of(second, [&](const Prism& other) { return one.Overlaps(other); });
+    });
+}
+
+} // namespace headless

@@ -1,0 +1,93 @@
+#include "headless/Model/Services.h"
+
+#include "headless/Model/Attachment.h"
+#include "headless/Model/Relations.h"
+#include "kort/CopyPaste.h"
+
+using namespace kort;
+
+namespace headless
+{
+
+bool Document::Services::Regenerate(ElementId id)
+{
+    Element* pElement = document.Find(id);
+    return pElement && FollowAttachment(*pElement);
+}
+
+void Document::Services::RegenerateAll()
+{
+    Settle(document);
+}
+
+bool Document::Services::Execute(IBatchDataChangeRequest& request)
+{
+    return !document.IsReadOnly() && request.Execute();
+}
+
+ElementId Document::Services::GetGraphicsStyleId(const UniIdentity& category)
+{
+    for (const Element* pStyle : document.OfKind(Kind::GraphicsStyle))
+        if (*pStyle->Data().pCategory == category)
+            return pStyle->Id();
+    return document.Add({.kind = Kind::GraphicsStyle, .pCategory = Intern(category)})->Id();
+}
+
+ElementIds Document::Services::GetDependentIds(ElementId id) const
+{
+    ElementIds ids;
+    for (const Element* pDependent : document.Dependents(id))
+        if (CannotExistWithout(*pDependent, id))
+            ids.push_back(pDependent->Id());
+    return ids;
+}
+
+ElementIds Document::Services::GetReferencedIds(ElementId id) const
+{
+    const Element* pElement = document.Find(id);
+    return pElement ? pElement->Data().References() : ElementIds();
+}
+
+IRegenerator* Document::GetRegenerator() const
+{
+    return m_opServices.get();
+}
+
+IGraphicsStyleManager* Document::GetGraphicsStyleManager() const
+{
+    return m_opServices.get();
+}
+
+bool Document::DeleteElement(ElementId id)
+{
+    Element* pElement = Find(id);
+    return pElement && Erase(*pElement);
+}
+
+ElementId Document::CloneElement(const IElement& source, const ElementIdHashMap& sourceToNew,
+                                 IClonedElementPostProcessor& postProcessor)
+{
+    ElementData data = Element::From(&source)->Data();
+    data.traits.Set(Trait::Pinned, false);
+    data.MapReferences([&](ElementId id) {
+        const auto found = sourceToNew.find(id);
+        return found == sourceToNew.end() ? ElementId() : found->second;
+    });
+    Element* pClone = Add(std::move(data));
+    if (!pClone)
+        return ElementId::InvalidID;
+    postProcessor.Do(pClone);
+    return pClone->Id();
+}
+
+} // namespace headless
+
+const IElementRelationships* IElementRelationships::GetElementRelationships(const IDocument* pDoc)
+{
+    return pDoc ? &headless::Document::From(pDoc)->GetServices() : nullptr;
+}
+
+IParameterDefinitionLibrary* IParameterDefinitionLibrary::Get(const IDocument* pDoc)
+{
+    return pDoc ? headless::Document::From(pDoc)->GetServices().opDefinitions.get() : nullptr;
+}
