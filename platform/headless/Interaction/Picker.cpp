@@ -1,0 +1,156 @@
+#include "headless/Interaction/Picker.h"
+
+#include "headless/Geometry/CurveObjects.h"
+#include "headless/Graphics/Face.h"
+#include "headless/Model/Document.h"
+#include "headless/Model/NodeReference.h"
+#include "headless/Model/Shapes.h"
+
+using namespace kort;
+
+namespace headless
+{
+namespace
+{
+
+/// Lines come before the faces behind them. Distances that differ by rounding alone are the same.
+auto Likelihood(const NodeHit& hit)
+{
+    return std::tuple(hit.kind == NodeHit::Kind::Face, std::round(hit.distance / LENGTH_EPS),
+                      hit.kind == NodeHit::Kind::Face ? hit.depth : 0);
+}
+
+std::optional<NodeHit> HitNode(const IGraphicsNode& node, const Ray& ray, const IPointPickContext& context)
+{
+    NodeHit::Kind kind = NodeHit::Kind::Mark;
+    std::optional<Vector3d> point;
+    if (const auto* pCurveNode = quick_cast<IGraphicsCurve3d>(&node))
+    {
+        kind = RoleOf(*pCurveNode) == CurveRole::Edge ? NodeHit::Kind::Edge : NodeHit::Kind::Curve;
+        point = ray.NearestOn(*CurveOf(node));
+    }
+    else if (const Face* pFace = quick_cast<Face>(&node))
+    {
+        // A face that is seen edge-on, as the side of a wall is in plan, can only be hit by its border.
+        kind = NodeHit::Kind::Face;
+        point = context.selectByFaceInterior ? pFace->Hit(ray) : std::nullopt;
+        for (const Curve& edge : pFace->Border())
+            if (const Vector3d nearest = ray.NearestOn(edge);
+                !point || ray.DistanceTo(nearest) < ray.DistanceTo(*point) - LENGTH_EPS)
+                point = nearest;
+    }
+    else
+    {
+        point = GraphicsNodeUtils::CalculateGraphicsNodeBoundingBox(context.pDocument, node).GetCenter();
+    }
+    if (!point || !(ray.DistanceTo(*point) <= context.tolerance))
+        return std::nullopt;
+    return NodeHit{&node, kind, *point, ray.DistanceTo(*point), ray.DepthOf(*point)};
+}
+
+/// A quick test with the sphere about the element's box.
+bool MayBeHit(const Box3d& box, const Ray& ray, double tolerance)
+{
+    return ray.DistanceTo(box.GetCenter()) <= box.GetMin().DistanceTo(box.GetMax()) / 2 + tolerance;
+}
+
+bool IsOffered(const Element& element, const Element& view, const IPointPickContext& context)
+{
+    const ElementData& data = element.Data();
+    const Element* pOwner = element.Doc().Find(data.ownerId);
+    return !data.Has(Trait::Hidden) && (context.allowHighlightOnly || !data.Has(Trait::HighlightOnly)) &&
+           !(pOwner && pOwner->Is(Kind::StripMother) && element.Is(Kind::Instance)) &&
+           !(context.pExcludedIds && context.pExcludedIds->contains(element.Id())) && ShowsIn(element, view);
+}
+
+bool Takes(const IPickTarget& target, NodeHit::Kind kind)
+{
+    return (kind == NodeHit::Kind::Curve && target.TakesCurves()) ||
+           (kind == NodeHit::Kind::Edge && target.TakesEdges()) || (kind == NodeHit::Kind::Face && target.TakesFaces());
+}
+
+OwnerPtr<IGraphicsNodeReference> CandidateOf(const ElementHit& hit, const IPickTarget& target,
+                                             const IPickFilter* pFilter)
+{
+    const ElementId id = hit.pElement->Id();
+    for (const NodeHit& node : hit.nodes)
+    {
+        auto opReference = MakeReference(id, node.pNode->GetId(), GraphicsReferenceType::Node, node.point);
+        if (Takes(target, node.kind) && (!pFilter || pFilter->AllowGraphicsNode(*opReference)))
+            return opReference;
+    }
+    if (!target.TakesElements())
+        return nullptr;
+    auto opShape = MakeReference(id, NO_GRAPHICS_NODE, GraphicsReferenceType::Shape, hit.nodes.front().point);
+    return !pFilter || pFilter->AllowGraphicsNode(*opShape)
+               ? std::move(opShape)
+               : MakeReference(id, NO_GRAPHICS_NODE, GraphicsReferenceType::Element, hit.nodes.front().point);
+}
+
+} // namespace
+
+std::vector<ElementHit> FindHits(const IPointPickContext& context)
+{
+    const Document* pDocument = Document::From(context.pDocument);
+    const Element* pView = pDocument ? pDocument->Find(context.modelViewId) : nullptr;
+    if (!pView || !pView->Is(Kind::View) || !context.opRay)
+        return {};
+
+    const Ray ray = ToRay(*context.opRay);
+    std::vector<ElementHit> hits;
+    for (const Element* pElement : pDocument->All())
+    {
+        const IGraphicsElementShape* pShape = pElement->IsTransient() ? nullptr : pElement->Shape();
+        if (!pShape || !MayBeHit(pShape->GetBox(), ray, context.tolerance) || !IsOffered(*pElement, *pView, context))
+            continue;
+        ElementHit hit{pElement, {}};
+        for (const IGraphicsNode* pNode : LeavesOf(*pShape))
+            if (const std::optional<NodeHit> node = HitNode(*pNode, ray, context))
+                hit.nodes.push_back(*node);
+        std::ranges::stable_sort(hit.nodes, {}, Likelihood);
+        if (!hit.nodes.empty() && (!context.pFilter || context.pFilter->AllowElement(pElement->Id())))
+            hits.push_back(std::move(hit));
+    }
+    // A grip lies on its master, and is there to be taken before it.
+    std::ranges::stable_sort(hits, {}, [](const ElementHit& hit) {
+        return std::pair(!hit.pElement->Is(Kind::Grip), Likelihood(hit.nodes.front()));
+    });
+    return hits;
+}
+
+IPointPickContext PickContextAt(const IUiView& view, const Vector3d& point)
+{
+    const IModelView* pModelView = view.GetModelView();
+    return {.pDocument = view.GetUiDocument()->GetDbDocument(),
+            .modelViewId = view.GetViewerContext()->GetModelViewId(),
+            .pExcludedIds = pModelView ? &pModelView->GetHiddenElementIds() : nullptr,
+            .opRay = UiViewUtility::WorldPositionToWorldRay(view, point),
+            .point = point,
+            .tolerance = UiViewUtility::GetPickTolerance(view)};
+}
+
+} // namespace headless
+
+OwnerPtr<IPickResult> IPicker::PickByPoint(const IPointPickContext& context)
+{
+    if (!context.pDocument || !context.pDocument->GetElement(context.modelViewId) || !context.opRay)
+        return nullptr;
+    IPickTarget target = context.target;
+    if (context.pFilter)
+        context.pFilter->SetPickTargetOption(&target);
+
+    auto opResult = MakeOwner<IPickResult>();
+    for (const headless::ElementHit& hit : headless::FindHits(context))
+    {
+        if (auto opReference = headless::CandidateOf(hit, target, context.pFilter))
+        {
+            opResult->AddPick(IPick::Create());
+            opResult->GetAllPicks().back()->AddNodeReference(std::move(opReference));
+        }
+    }
+    if (!context.pPostProcessEvent)
+        return opResult;
+    const auto opArgs = IPickEventArgs::Create(context.pDocument, context.point, std::move(opResult));
+    context.pPostProcessEvent->GetHandlers().Dispatch(opArgs.get());
+    return opArgs->ClonePickResult();
+}

@@ -1,0 +1,160 @@
+#include "headless/Interaction/Workspace.h"
+
+#include "headless/Interaction/Selection.h"
+#include "headless/Model/Document.h"
+#include "vy/AppClosedCallback.h"
+
+using namespace kort;
+
+namespace headless
+{
+
+struct Workspace::UiDocument final : IUiDocument, IElementsChangeEventHandler
+{
+    explicit UiDocument(IDocument& shown) : document(shown)
+    {
+        document.AddElementsChangeHandler(ElementChangeKind::Modified, this);
+    }
+
+    IDocument* GetDbDocument() const override { return &document; }
+
+    void On(IElementsChangeEventArgs* pArgs) override
+    {
+        if (std::ranges::any_of(pArgs->GetElements(),
+                                [&](const IElement* pElement) { return !document.GetElement(pElement->GetId()); }))
+            ForgetMissingElements();
+    }
+
+    IDocument& document;
+    std::map<ElementId, View> views;
+};
+
+Workspace& Workspace::Instance()
+{
+    static Workspace s_workspace;
+    return s_workspace;
+}
+
+Workspace::Workspace()
+{
+    IDocumentManager::Get()->GetDocumentEvent()->Add(this);
+}
+
+Workspace::~Workspace() = default;
+
+bool Workspace::SwitchTo(IDocument& document, ElementId modelViewId)
+{
+    if (!quick_cast<IModelView>(document.GetElement(modelViewId)))
+        return false;
+    OwnerPtr<UiDocument>& opUiDocument = m_uiDocuments[&document];
+    if (!opUiDocument)
+        opUiDocument = MakeOwner<UiDocument>(document);
+    View& view = opUiDocument->views.try_emplace(modelViewId, *opUiDocument, modelViewId).first->second;
+    if (GetCurrentUiDocument() != opUiDocument.get())
+        Leave();
+
+    actions.Call([&] {
+        const std::vector<ActionBase*> chain = actions.Chain();
+        if (&view == m_pCurrentView || !std::ranges::all_of(chain, &ActionBase::PreviewViewSwitched))
+            return;
+        m_pCurrentView = &view;
+        for (ActionBase* pAction : chain)
+            pAction->OnViewSwitched(&view);
+    });
+    return m_pCurrentView == &view;
+}
+
+void Workspace::Leave()
+{
+    actions.Cancel();
+    ForgetAllElements();
+    locators.clear();
+    m_pCurrentView = nullptr;
+}
+
+void Workspace::On(IDocumentEventArgs* pArgs)
+{
+    if (pArgs->GetEventType() != DocumentEventType::Closing)
+        return;
+    if (m_pCurrentView && GetCurrentUiDocument()->GetDbDocument() == pArgs->GetDocument())
+        Leave();
+    m_uiDocuments.erase(pArgs->GetDocument());
+}
+
+namespace
+{
+
+class ShortcutMenuManager final : public ICustomizeShortcutMenuManager
+{
+    void SetConfiguration(const std::wstring& name) override { m_name = name; }
+    MenuItems GetItemsForSelection() const override { return Menus().forSelection; }
+    MenuItems GetItemsForNoSelection() const override { return Menus().forNoSelection; }
+
+    MenuItems GetItemsForElement(const IDocument* pDoc, ElementId id) const override
+    {
+        const IElement* pElement = pDoc ? pDoc->GetElement(id) : nullptr;
+        return pElement ? Menus().byCategory[pElement->GetBasicInformation()->GetCategoryUid()] : MenuItems();
+    }
+
+    ShortcutMenus& Menus() const { return Workspace::Instance().settings.menuConfigurations[m_name]; }
+
+    std::wstring m_name;
+};
+
+} // namespace
+} // namespace headless
+
+namespace kort
+{
+
+using headless::Workspace;
+
+IUiDocumentViewManager* IUiDocumentViewManager::Get()
+{
+    return &Workspace::Instance();
+}
+
+IUiDocument* UiDocumentViewUtils::GetCurrentUiDocument()
+{
+    return Workspace::Instance().GetCurrentUiDocument();
+}
+
+IUiView* UiDocumentViewUtils::GetCurrentUiView()
+{
+    return Workspace::Instance().GetCurrentUiView();
+}
+
+IModelView* UiDocumentViewUtils::GetCurrentModelView()
+{
+    return GetCurrentUiView() ? GetCurrentUiView()->GetModelView() : nullptr;
+}
+
+bool ElementLocatorUtils::GetElementLocatorDisplayStatus()
+{
+    return Workspace::Instance().settings.showLocators;
+}
+
+void ElementLocatorUtils::DisplayElementLocator(const IDocument* pDoc, const IModelView* pView, const ElementIdSet& ids)
+{
+    std::vector<Vector3d>& locators = Workspace::Instance().locators;
+    locators.clear();
+    for (const ElementId id : ids)
+    {
+        const IElement* pElement = pDoc ? pDoc->GetElement(id) : nullptr;
+        if (pElement && pView && pView->IsElementVisible(*pElement, false))
+            std::ranges::copy(headless::Element::From(pElement)->Data().Points(), std::back_inserter(locators));
+    }
+}
+
+ICustomizeShortcutMenuManager* ICustomizeShortcutMenuManager::Get()
+{
+    static headless::ShortcutMenuManager s_manager;
+    return &s_manager;
+}
+
+} // namespace kort
+
+bool vy::VyAppClosedCallbackManager::ShouldCleanUp(const Guid& module) const
+{
+    return !headless::Workspace::Instance().settings.modulesKeptUntilExit.contains(module);
+}
