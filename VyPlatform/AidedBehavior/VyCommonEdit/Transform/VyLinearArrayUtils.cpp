@@ -1,0 +1,104 @@
+#include "VyCommonEdit/VyLinearArrayUtils.h"
+
+#include "Framework/Announce.h"
+#include "Support/Guards.h"
+#include "kort/ElementKinds.h"
+#include "kort/ElementPosition.h"
+#include "vy/CopyAndMove.h"
+
+namespace vy
+{
+namespace
+{
+
+/// The way to the item of that index. The two points are neighbours, or with `spansAll` the first and the last.
+kort::Vector3d StepVector(const kort::Vector3d& a, const kort::Vector3d& b, bool spansAll, int count, int index)
+{
+    return spansAll ? (b - a) * index / (count - 1) : (b - a) * index;
+}
+
+bool OutputText(std::wstring* pOutput, const std::wstring& text)
+{
+    if (pOutput && pOutput != &text)
+        *pOutput = text;
+    return pOutput != nullptr;
+}
+
+bool CanBeArrayed(const kort::IElement& element, std::wstring* pReason)
+{
+    if (kort::ExternalObjectOf<kort::IDrawingViewport>(&element))
+        OutputText(pReason, L"视口不支持阵列操作");
+    else if (!element.GetTransformationComponent())
+        OutputText(pReason, L"阵列Element不存在TransformationComponent");
+    else
+        return element.GetTransformationComponent()->CanBeArrayed(pReason);
+    return false;
+}
+
+template <class Ids>
+void Report(VyLinearArrayUtils::Errors* pErrors, const Ids& ids, const std::wstring& reason)
+{
+    if (pErrors)
+        for (const kort::ElementId id : ids)
+            pErrors->emplace(id, reason);
+}
+
+} // namespace
+
+bool VyLinearArrayUtils::LinearArray(const kort::IDocument* pDoc, const kort::ElementIdSet& ids,
+                                     kort::Vector3d direction, double distance, int count, CopiesBySource* pCopies,
+                                     Errors* pErrors)
+{
+    VY_CHECK(pDoc, L"文档指针为空", false);
+    VY_CHECK(!ids.empty(), L"没有需阵列的ElementId", false);
+    VY_CHECK(distance > 0, L"阵列距离必须大于0", false);
+    if (count < 2)
+    {
+        Report(pErrors, ids, L"阵列个数小于2，不需要阵列");
+        return false;
+    }
+    VY_CHECK(direction.Normalize() && std::isfinite(distance), L"阵列方向或距离无效", false);
+
+    kort::ElementIds sourceIds;
+    for (const kort::ElementId id : ids)
+    {
+        const kort::IElement* pElement = pDoc->GetElement(id);
+        VY_CHECK(pElement, L"无法找到需阵列的Element", false);
+        if (std::wstring reason; CanBeArrayed(*pElement, &reason))
+            sourceIds.push_back(id);
+        else
+            Report(pErrors, kort::ElementIds{id}, reason);
+    }
+    if (sourceIds.empty())
+        return false;
+    if (pCopies)
+        for (const kort::ElementId id : sourceIds)
+            pCopies->try_emplace(id);
+
+    kort::IDocument* pTarget = pDoc->GetElement(sourceIds.front())->GetDocument();
+    int made = 1;
+    for (; made < count; ++made)
+    {
+        // Each copy is placed from its source, so that no error adds up along the array.
+        const kort::ElementIds copyIds =
+            VyCopyUtils::CopyElements(pTarget, sourceIds, {}, nullptr, kort::ElementId::InvalidID);
+        const kort::Vector3d way = StepVector(kort::Vector3d::Zero, direction * distance, false, count, made);
+        if (std::wstring reason; !LumoMoveUtils::MoveElements(pTarget, copyIds, kort::Vector3d::Zero, way, &reason))
+        {
+            for (const kort::ElementId id : copyIds)
+                pTarget->DeleteElement(id);
+            Report(pErrors, sourceIds, reason);
+            break;
+        }
+        for (std::size_t k = 0; pCopies && k < copyIds.size(); ++k)
+        {
+            VY_CHECK_ITEM(k < sourceIds.size(), L"toMoveModelIds索引越界");
+            (*pCopies)[sourceIds[k]].insert(copyIds[k]);
+        }
+    }
+    if (made > 1)
+        Announce(pTarget, VyCommonEditType::LinearArray);
+    return made == count && sourceIds.size() == ids.size();
+}
+
+} // namespace vy
