@@ -1,0 +1,88 @@
+#include "Support/Fixture.h"
+#include "kort/TransformUtils.h"
+
+namespace
+{
+
+struct Transaction : EditTest, kort::IElementsChangeEventHandler
+{
+    Transaction() { model.Doc()->AddElementsChangeHandler(kort::ElementChangeKind::Modified, this); }
+
+    OwnerPtr<kort::IUserTransaction> Begin() const
+    {
+        return kort::IUserTransaction::Create(model.Doc(), L"edit", true);
+    }
+    void Move(double x) const { kort::MoveUtils::MoveElements(model.Doc(), {line, line}, {x, 0}, nullptr); }
+
+    void On(kort::IElementsChangeEventArgs* pArgs) override
+    {
+        for (const kort::IElement* pElement : pArgs->GetElements())
+            modifiedIds.push_back(pElement->GetId());
+    }
+
+    const ElementId line = model.AddLine({0, 0}, {1000, 0});
+    const Model::Snapshot before = model.TakeSnapshot();
+    ElementIds modifiedIds;
+};
+
+TEST_F(Transaction, DroppedItRestoresElementsAtTheirAddressesAndNeverReusesAnId)
+{
+    const kort::IElement* pLine = model.Doc()->GetElement(line);
+    auto opTransaction = Begin();
+    EXPECT_EQ(Begin(), nullptr);
+    Move(500);
+    EXPECT_THAT(CurveOf(line), Runs({500, 0}, {1500, 0}));
+    model.Doc()->DeleteElement(line);
+    const ElementId added = model.AddWall({0, 0}, {1000, 0});
+    opTransaction.reset();
+
+    ExpectUnchanged(before);
+    EXPECT_EQ(model.Doc()->GetElement(line), pLine);
+    EXPECT_GT(model.AddLine({0, 0}, {1000, 0}), added);
+    EXPECT_THAT(modifiedIds, IsEmpty());
+}
+
+TEST_F(Transaction, OneThatEndsWhereItBeganIsNoUndoStep)
+{
+    const auto opTransaction = Begin();
+    Move(500);
+    Move(-500);
+    model.Doc()->DeleteElement(model.AddLine({0, 0}, {0, 1000}));
+    kort::IPureGraphicsElement::Create(model.Doc(), kort::CreationOption::Transient);
+    opTransaction->Commit();
+
+    ExpectUnchanged(before);
+    EXPECT_THAT(modifiedIds, IsEmpty());
+}
+
+TEST_F(Transaction, ChangesAreToldAtCommitAndUndo)
+{
+    const auto opTransaction = Begin();
+    Move(500);
+    const ElementId added = model.AddLine({0, 0}, {0, 1000});
+    opTransaction->Commit();
+    EXPECT_THAT(std::exchange(modifiedIds, {}), ElementsAre(line));
+
+    ExpectOneUndoStep(L"edit", before);
+    EXPECT_THAT(modifiedIds, ElementsAre(line, added));
+}
+
+TEST_F(Transaction, AChangeOutsideOneIsAnAssertion)
+{
+    Move(500);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"a lasting element was changed outside a transaction"));
+}
+
+TEST_F(Transaction, WallsJoinWhereverTheyMeetWhateverTheirLengths)
+{
+    for (const Vector3d& origin : {Vector3d::Zero, SURVEY, -SURVEY})
+    {
+        const ElementId longWall = model.AddWall(origin - Vector3d{4e5, 3e5}, origin + Vector3d{4e5, 3e5});
+        const ElementId shortWall = model.AddWall(origin + Vector3d{4096, 3072}, origin + Vector3d{4096, 3100});
+        model.AddBeam(origin, origin + Vector3d{0, 1000});
+        EXPECT_THAT(model.Data(shortWall).joinIds, ElementsAre(SizeIs(1), IsEmpty(), IsEmpty()));
+        EXPECT_THAT(model.Data(longWall).joinIds, ElementsAre(IsEmpty(), IsEmpty(), SizeIs(1)));
+    }
+}
+
+} // namespace
