@@ -290,15 +290,17 @@ void PickActionBase::OnSelectionChanged()
 void PickActionBase::AddToSelection(kort::IDocument* pDoc, const kort::IGraphicsNodeReference* pNode)
 {
     VY_CHECK(pNode, L"pNodeReference为空");
-    // What the edit mode refuses counts as empty space, but Shift may still take it out of the selection.
-    if (!IsCanBeSelect(pDoc, pNode) && !IsShiftKeyPressed())
-    {
-        if (!IsCtrlKeyPressed())
-            ClearSelectionAndHighlights(pDoc);
-        return;
-    }
     VY_CHECK(pDoc, L"pDoc为空");
-    ApplyHeldKeys(pDoc, *pNode);
+    // What the edit mode refuses counts as empty space. Shift may still take it out of the selection, but a toggle must
+    // not bring it in.
+    if (IsCanBeSelect(pDoc, pNode))
+        ApplyHeldKeys(pDoc, *pNode);
+    else if (IsShiftKeyPressed())
+        kort::ISelection::Get()->Remove(pDoc, *pNode);
+    else if (IsCtrlKeyPressed())
+        return;
+    else
+        kort::ISelection::Get()->Clear(pDoc);
     SyncHighlightsWithSelection();
 }
 
