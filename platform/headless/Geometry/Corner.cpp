@@ -9,11 +9,24 @@ namespace headless
 namespace
 {
 
+/// Whether the part to keep lies before the corner. A point on the corner itself tells nothing, and then the side
+/// towards greater X, Y or Z is kept, so that the result does not depend on the way the line was drawn.
+bool KeepsStart(const Curve& line, const Vector3d& corner, const Vector3d& keptPoint)
+{
+    const Vector3d tangent = line.TangentAt(0);
+    if (const double side = (keptPoint - corner).Dot(tangent); std::abs(side) > LENGTH_EPS)
+        return side < 0;
+    for (const double slope : {tangent.x, tangent.y})
+        if (std::abs(slope) > ANGLE_EPS)
+            return slope < 0;
+    return tangent.z < 0;
+}
+
 /// One of the two lines of a corner, running away from the corner on the side that is kept.
 struct Leg
 {
     Leg(const Curve& line, const Vector3d& corner, const Vector3d& keptPoint)
-        : isReversed((keptPoint - corner).Dot(line.TangentAt(0)) < -LENGTH_EPS),
+        : isReversed(KeepsStart(line, corner, keptPoint)),
           direction(isReversed ? -line.TangentAt(0) : line.TangentAt(0)), farEnd(isReversed ? line.Start() : line.End())
     {
     }

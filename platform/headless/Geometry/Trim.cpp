@@ -52,7 +52,11 @@ std::optional<Curve> TrimAt(const Curve& curve, const Vector3d& keptPoint, const
     }
     if (from == 0 && to == length)
     {
-        const double cut = std::ranges::min(cuts, {}, [&](double t) { return std::max(-t, t - length); });
+        // The end with the shorter way goes; of two with the same way, the one nearer to the click.
+        const auto way = [&](double t) { return std::max(-t, t - length); };
+        const double cut = std::ranges::min(cuts, [&](double a, double b) {
+            return std::abs(way(a) - way(b)) > LENGTH_EPS ? way(a) < way(b) : std::abs(a - kept) < std::abs(b - kept);
+        });
         (cut < length / 2 ? from : to) = cut;
     }
     return curve.Piece(from, to);

@@ -75,7 +75,14 @@ std::optional<Curve> Face::Trace(const Vector3d& point, const Vector3d& planeNor
     if (AreParallel(m_normal, planeNormal))
         return std::nullopt;
     const Vector3d onFace = OntoPlane(point, m_border.front().Start(), m_normal);
-    return Curve::Line(onFace, onFace + m_normal.Cross(planeNormal).Normalized() * m_border.front().Length());
+    const Vector3d along = m_normal.Cross(planeNormal).Normalized();
+    // The trace is as wide as the face, since a trim prefers the meetings that lie on the boundary itself.
+    std::vector<double> reaches;
+    for (const Curve& edge : m_border)
+        for (const Vector3d& corner : edge.Polyline())
+            reaches.push_back((corner - onFace).Dot(along));
+    const auto [from, to] = std::ranges::minmax(reaches);
+    return Curve::Line(onFace + along * from, onFace + along * to);
 }
 
 OwnerPtr<IGraphicsNode> Face::Clone() const

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "VyCommonEdit/Export.h"
+#include "kort/ModelView.h"
+#include "kort/Pick.h"
+#include "vy/ActionBase.h"
+
+namespace vy
+{
+
+/// Lets a host decide what may be picked, in place of the command's own filters.
+class VY_API IActionTrimMultiElementBehavior
+{
+public:
+    virtual ~IActionTrimMultiElementBehavior() = default;
+
+    virtual kort::OwnerPtr<kort::IPickFilter> CreateBoundaryPickFilter(kort::IDocument* pDoc) = 0;
+    virtual kort::OwnerPtr<kort::IPickFilter> CreateElementPickFilter(kort::IDocument* pDoc,
+                                                                      const kort::NodeReferences& boundary) = 0;
+};
+
+/// Trims or extends elements to one boundary, a curve or a face, which the user picks first. Each further click is an
+/// undo step of its own and keeps the clicked part, until Escape.
+///
+/// An element that never meets the boundary is refused with a hint; one that may not change, with a message box.
+class VY_API ActionTrimMultiElement : public VyActionBase
+{
+public:
+    enum class EnTrimMultiEleStatus : std::int32_t
+    {
+        NotStarted = 0,
+        PickBoundary = 1,
+        PickElement = 2
+    };
+
+    ActionTrimMultiElement();
+    ~ActionTrimMultiElement() override;
+
+    void InitAction(kort::IUiView* pCurrentView) override;
+    void OnChildActionFinished(kort::IUiView* pCurrentView, const kort::ActionOutput& output) override;
+
+    /// An empty behaviour changes nothing.
+    void SetTrimMultiElementBehavior(kort::OwnerPtr<IActionTrimMultiElementBehavior> opBehavior);
+    const IActionTrimMultiElementBehavior* GetTrimMultiElementBehavior() const { return m_opBehavior.get(); }
+
+private:
+    void EnterPickBoundaryState();
+    void EnterPickElementState();
+    /// False when the pick gives no boundary.
+    bool TakeBoundary(kort::IUiView* pCurrentView, const kort::IGraphicsNodeReference& boundary);
+    void OnBoundaryPicked(kort::IUiView* pCurrentView);
+    void OnElementPicked(kort::IUiView* pCurrentView);
+    void OnSetPromptMsg(EnTrimMultiEleStatus status);
+    void OnSetCursorType(EnTrimMultiEleStatus status);
+
+    void HightLightSelectedFace(kort::IUiView* pCurrentView, const kort::IGraphicsNodeReference& reference);
+    void RemoveHightlightTempStyle();
+    void OnTempDraw(kort::IUiView* pCurrentView, const kort::Vector3d& point);
+    /// What a click would make of the element under the cursor; empty when that is nothing.
+    kort::OwnerPtr<kort::ICurve3d> CurveUnderCursor(const kort::IUiView* pCurrentView) const;
+    void TrimOrExtend(kort::IModelView* pModelView) const;
+
+    EnTrimMultiEleStatus m_status = EnTrimMultiEleStatus::NotStarted;
+    bool m_isPickEnded = false;
+    kort::NodeReferences m_boundaryReferences;
+    kort::OwnerPtr<kort::IGraphicsNode> m_opBoundaryNode;
+    kort::Vector3d m_boundaryPoint;
+    kort::NodeReferences m_elementReferences;
+    kort::OwnerPtr<IActionTrimMultiElementBehavior> m_opBehavior;
+    /// The outline of the boundary, when that is a face, and the transient element that gives it its colour.
+    kort::OwnerPtr<kort::IGraphicsElementShape> m_opHighlightShape;
+    kort::ElementId m_tempStyleId = kort::ElementId::InvalidID;
+};
+
+} // namespace vy
