@@ -45,7 +45,11 @@ std::pair<Vector3d, double> Run::LeftAt(const Vector3d& point) const
     const Curve& nearest = *std::ranges::min_element(
         m_curves, {}, [&](const Curve& curve) { return curve.Nearest(flat).DistanceTo(flat); });
     const Vector3d foot = nearest.Nearest(flat);
-    const Vector3d left = m_normal.Cross(nearest.TangentAt(nearest.CarrierParameter(flat)));
+    const double across = nearest.CarrierParameter(flat);
+    const Vector3d left = m_normal.Cross(nearest.TangentAt(across));
+    // Beyond a free end, the side is that of the carrier: for an arc, inside or outside its circle.
+    if (std::ranges::count_if(m_curves, [&](const Curve& curve) { return curve.Contains(foot); }) < 2)
+        return {left, (flat - nearest.PointAt(across)).Dot(left)};
 
     // Beyond a sharp corner, either curve alone would put half the points on the wrong side. Together they do not.
     Vector3d mean;

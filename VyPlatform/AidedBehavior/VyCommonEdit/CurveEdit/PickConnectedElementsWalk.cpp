@@ -1,0 +1,206 @@
+#include "CurveEdit/PickConnectedElements.h"
+#include "CurveEdit/PointGrid.h"
+#include "Support/Guards.h"
+
+#include <optional>
+
+// The walk from joint to joint. It runs on every mouse move, so no step of it goes through all the curves.
+
+using kort::Constants;
+
+namespace
+{
+
+bool EndsAt(const kort::ICurve2d& curve, const kort::Vector2d& point)
+{
+    return vy::IsSamePoint(curve.GetStartPoint(), point) || vy::IsSamePoint(curve.GetEndPoint(), point);
+}
+
+kort::Vector2d DirectionInto(const kort::ICurve2d& curve, const kort::Vector2d& joint)
+{
+    const bool isStart = vy::IsSamePoint(curve.GetStartPoint(), joint);
+    bool isFound = false;
+    const kort::Vector2d tangent = curve.GetTangent(
+        curve.GetParameter(isStart ? curve.GetStartPoint() : curve.GetEndPoint(), Constants::LENGTH_EPS, isFound));
+    return isStart ? tangent : -tangent;
+}
+
+} // namespace
+
+/// The open curves that have not yet joined the run, by their ends.
+class PickConnectedElements::Candidates
+{
+public:
+    explicit Candidates(const ElementCurves& curves)
+        : m_curves(curves), m_isRemoved(curves.size()), m_ends(2 * curves.size())
+    {
+        for (std::uint32_t i = 0; i < curves.size(); ++i)
+        {
+            const kort::ICurve2d* pCurve = curves[i].opCurve.get();
+            VY_CHECK_ITEM(pCurve, L"(*itCurve2d)为空");
+            if (vy::IsSamePoint(pCurve->GetStartPoint(), pCurve->GetEndPoint()))
+                continue;
+            m_ends.Add(pCurve->GetStartPoint(), i);
+            m_ends.Add(pCurve->GetEndPoint(), i);
+        }
+    }
+
+    void Remove(const ElementCurve& curve) { m_isRemoved[&curve - m_curves.data()] = true; }
+
+    /// The curve at the joint that makes the largest or the smallest angle with the current one, leaving out those that
+    /// end at `pAvoided`. Null when there is none, and when that curve doubles back.
+    const ElementCurve* Next(const ElementCurve& current, const kort::Vector2d& joint, bool takesLargest,
+                             const kort::Vector2d* pAvoided) const
+    {
+        // The least pair wins, so that a tie goes to the earlier curve.
+        std::optional<std::pair<double, std::uint32_t>> best;
+        m_ends.ForEachAt(joint, [&](std::uint32_t i) {
+            if (m_isRemoved[i] || (pAvoided && EndsAt(*m_curves[i].opCurve, *pAvoided)))
+                return;
+            const double angle = GetAdjacentCurveAngle(current.opCurve.get(), m_curves[i].opCurve.get(), joint);
+            if (const std::pair rank(takesLargest ? -angle : angle, i); !best || rank < *best)
+                best = rank;
+        });
+        const double angle = best ? std::abs(best->first) : 0;
+        return angle > Constants::ANGLE_EPS && angle < Constants::MATH_2PI - Constants::ANGLE_EPS
+                   ? &m_curves[best->second]
+                   : nullptr;
+    }
+
+private:
+    const ElementCurves& m_curves;
+    std::vector<bool> m_isRemoved;
+    vy::PointGrid<std::uint32_t> m_ends;
+};
+
+/// The points of the run from its front to its back.
+///
+/// Each keeps the number that it got when it was added: 0 for the picked curve's start, counting down towards the front
+/// and up towards the back. So dropping points only moves a bound. A side that has dropped any must not add more.
+class PickConnectedElements::EndPoints
+{
+public:
+    EndPoints(const kort::ICurve2d& picked, std::size_t candidateCount) : m_numbers(candidateCount + 2)
+    {
+        m_numbers.Add(picked.GetStartPoint(), m_first);
+        m_numbers.Add(picked.GetEndPoint(), m_last);
+    }
+
+    void Add(Side side, const kort::Vector2d& point)
+    {
+        m_numbers.Add(point, side == Side::Start ? --m_first : ++m_last);
+    }
+    void DropBefore(int position) { m_first += position; }
+    void DropFrom(int position) { m_last = m_first + position - 1; }
+
+    int LastPosition() const { return m_last - m_first; }
+    int PositionOfPickedStart() const { return -m_first; }
+
+    /// The position of the first that is the same point.
+    std::optional<int> Find(const kort::Vector2d& point) const
+    {
+        int least = m_last + 1;
+        m_numbers.ForEachAt(point, [&](int number) {
+            if (number >= m_first)
+                least = std::min(least, number);
+        });
+        return least <= m_last ? std::optional(least - m_first) : std::nullopt;
+    }
+
+private:
+    vy::PointGrid<int> m_numbers;
+    int m_first = 0;
+    int m_last = 1;
+};
+
+void PickConnectedElements::SearchAdjacentCurvesOnPlane(bool turnsRight, const ElementCurves& curves,
+                                                        Run& AdjacentCurves)
+{
+    if (AdjacentCurves.size() != 1)
+        return AdjacentCurves.clear();
+    const ElementCurve* pPicked = AdjacentCurves.front();
+    VY_CHECK(pPicked && pPicked->opCurve, L"pPickedCurve为空");
+
+    struct OpenEnd
+    {
+        Side side;
+        kort::Vector2d point;
+        const ElementCurve* pCurve;
+        LoopState state = LoopState::None;
+    };
+    OpenEnd start{Side::Start, pPicked->opCurve->GetStartPoint(), pPicked};
+    OpenEnd end{Side::End, pPicked->opCurve->GetEndPoint(), pPicked};
+    Candidates candidates(curves);
+    EndPoints endPoints(*pPicked->opCurve, curves.size());
+
+    const auto next = [&](const OpenEnd& open, bool takesLargest, const kort::Vector2d* pAvoided) {
+        return open.state == LoopState::None ? candidates.Next(*open.pCurve, open.point, takesLargest, pAvoided)
+                                             : nullptr;
+    };
+    // Answers whether the run has closed.
+    const auto extend = [&](OpenEnd& open, const ElementCurve* pNext) {
+        DeleteSearchedCurve(pNext, candidates);
+        SetSearchedCurveEndPt(pNext->opCurve.get(), open.point);
+        AdjacentCurves.insert(open.side == Side::Start ? AdjacentCurves.begin() : AdjacentCurves.end(), pNext);
+        open.pCurve = pNext;
+        open.state = FindLoop(open.side, open.point, AdjacentCurves, endPoints);
+        if (open.state == LoopState::None)
+            endPoints.Add(open.side, open.point);
+        return open.state == LoopState::Closed;
+    };
+
+    for (bool isOver = false; !isOver;)
+    {
+        // Both sides choose before either moves. A curve that touches both open ends is the start side's to take.
+        const ElementCurve* pBefore = next(start, turnsRight, nullptr);
+        const ElementCurve* pAfter = next(end, !turnsRight, &start.point);
+        isOver = (!pBefore && !pAfter) || (pBefore && extend(start, pBefore)) || (pAfter && extend(end, pAfter));
+    }
+}
+
+double PickConnectedElements::GetAdjacentCurveAngle(const kort::ICurve2d* pCurrentCurve,
+                                                    const kort::ICurve2d* pConnectedCurve, const kort::Vector2d& joint)
+{
+    VY_CHECK(pCurrentCurve, L"pCurrentCurve为空", -1);
+    VY_CHECK(pConnectedCurve, L"pConnectedCurve为空", -1);
+    return kort::Vector2dUtils::GetAngle(DirectionInto(*pCurrentCurve, joint), DirectionInto(*pConnectedCurve, joint));
+}
+
+PickConnectedElements::LoopState PickConnectedElements::FindLoop(Side side, const kort::Vector2d& openEnd,
+                                                                 Run& AdjacentCurves, EndPoints& endPoints)
+{
+    const std::optional<int> found = endPoints.Find(openEnd);
+    if (!found)
+        return LoopState::None;
+    const int index = *found;
+    if (index == 0 || index == endPoints.LastPosition())
+        return LoopState::Closed;
+    KORT_ASSERT(index < std::ssize(AdjacentCurves), L"index < (int)AdjacentCurves.size()");
+
+    // The run has met one of its own joints. A loop with the picked curve in it is all that is kept; another is
+    // dropped. A new curve at the front has moved every curve one place on, so there the loop ends with the curve at
+    // `index`.
+    const auto joint = AdjacentCurves.begin() + (side == Side::Start ? index + 1 : index);
+    const bool isPickedBeforeJoint = endPoints.PositionOfPickedStart() < index;
+    if (isPickedBeforeJoint)
+    {
+        AdjacentCurves.erase(joint, AdjacentCurves.end());
+        endPoints.DropFrom(index);
+        return side == Side::Start ? LoopState::Closed : LoopState::CutAtEnd;
+    }
+    AdjacentCurves.erase(AdjacentCurves.begin(), joint);
+    endPoints.DropBefore(index);
+    return side == Side::End ? LoopState::Closed : LoopState::CutAtStart;
+}
+
+void PickConnectedElements::DeleteSearchedCurve(const ElementCurve* pCurve, Candidates& candidates)
+{
+    VY_CHECK(pCurve, L"pDeleteCurve为空");
+    candidates.Remove(*pCurve);
+}
+
+void PickConnectedElements::SetSearchedCurveEndPt(const kort::ICurve2d* pCurve, kort::Vector2d& point)
+{
+    VY_CHECK(pCurve, L"pDeleteCurve为空");
+    point = vy::IsSamePoint(pCurve->GetStartPoint(), point) ? pCurve->GetEndPoint() : pCurve->GetStartPoint();
+}

@@ -1,0 +1,222 @@
+#include "OffsetFixture.h"
+
+#include <random>
+
+namespace
+{
+
+using Curves = std::vector<Curve>;
+
+Curves Path(const std::vector<Vector3d>& points)
+{
+    Curves curves;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        curves.push_back(Line(points[i - 1], points[i]));
+    return curves;
+}
+
+Curves Polygon(std::vector<Vector3d> corners)
+{
+    corners.push_back(corners.front());
+    return Path(corners);
+}
+
+/// Five points. Every side touches one circle about the origin, so that its parallels are the same star to scale.
+Curves Star(double innerCircle)
+{
+    std::vector<Vector3d> corners;
+    for (int i = 0; i < 10; ++i)
+        corners.push_back(Polar(innerCircle / std::cos((i % 2 == 0 ? 72 : 36) * PI / 180), 18 + 36 * i));
+    return Polygon(corners);
+}
+
+/// Two straights and two half circles, all tangent.
+Curves Stadium(double r)
+{
+    return {Line({0, -r}, {4000, -r}), Arc({4000, -r}, {4000 + r, 0}, {4000, r}), Line({4000, r}, {0, r}),
+            Arc({0, r}, {-r, 0}, {0, -r})};
+}
+
+/// The part of a circle about the origin that lies above a chord from -x to x.
+Curves Segment(double x, double y)
+{
+    return {Line({-x, y}, {x, y}), Arc({x, y}, {0, std::hypot(x, y)}, {-x, y})};
+}
+
+Matcher<const Curve&> IsEitherWay(const Curve& curve, double tolerance = EXACT)
+{
+    const auto is = [&](const Curve& c) {
+        return c.IsArc() ? Bends(c.Start(), c.Mid(), c.End(), tolerance) : Runs(c.Start(), c.End(), tolerance);
+    };
+    return AnyOf(is(curve), is(curve.Reversed()));
+}
+
+Matcher<const Curves&> AreEitherWay(const Curves& curves, double tolerance = EXACT)
+{
+    std::vector<Matcher<const Curve&>> matchers;
+    for (const Curve& curve : curves)
+        matchers.push_back(IsEitherWay(curve, tolerance));
+    return UnorderedElementsAreArray(matchers);
+}
+
+Curves MovedBy(Curves curves, const Vector3d& vector)
+{
+    for (Curve& curve : curves)
+        curve = *curve.Transformed(headless::Translation(vector));
+    return curves;
+}
+
+struct OffsetRun : OffsetTest
+{
+    ElementIds AddLines(const Curves& curves)
+    {
+        ElementIds ids;
+        for (const Curve& curve : curves)
+            ids.push_back(model.AddLine(curve));
+        return ids;
+    }
+};
+
+TEST_F(OffsetRun, StaysJoinedAndGoesToTheCursorsSideHoweverItWasDrawn)
+{
+    const Curves box = Polygon({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    const Vector3d starSide = Star(1000)[0].Mid();
+    const Vector3d intoStar = Vector3d::UnitZ.Cross(Star(1000)[0].TangentAt(0)) * 20;
+    const struct
+    {
+        const char* name;
+        Curves run;
+        Vector3d cursor;
+        Curves expected;
+    } cases[] = {
+        {"into a box", box, {2000, 20}, Polygon({{500, 500}, {3500, 500}, {3500, 2500}, {500, 2500}})},
+        {"out of a box", box, {2000, -20}, Polygon({{-500, -500}, {4500, -500}, {4500, 3500}, {-500, 3500}})},
+        {"steps, with a straight-on joint",
+         Path({{0, 0}, {2000, 0}, {4000, 0}, {4000, 3000}, {7000, 3000}}),
+         {3980, 1500},
+         Path({{0, 500}, {2000, 500}, {3500, 500}, {3500, 3500}, {7000, 3500}})},
+        {"into a star", Star(1000), starSide + intoStar, Star(500)},
+        {"out of a star", Star(1000), starSide - intoStar, Star(1500)},
+        {"into a stadium, from an arc", Stadium(1500), {5480, 0}, Stadium(1000)},
+        {"out of a stadium", Stadium(1500), {2000, -1520}, Stadium(2000)},
+        {"an arc with corners", Segment(2500, 0), {0, 20}, Segment(std::sqrt(2000.0 * 2000 - 500 * 500), 500)},
+    };
+    std::mt19937 random(1);
+    for (const auto& test : cases)
+    {
+        for (int trial = 0; trial < 8; ++trial)
+        {
+            SCOPED_TRACE(std::string(test.name) + ", trial " + std::to_string(trial));
+            const bool isFar = trial % 2 == 1;
+            const Vector3d origin = isFar ? SURVEY : Vector3d::Zero;
+            Curves drawn = MovedBy(test.run, origin);
+            std::ranges::shuffle(drawn, random);
+            for (Curve& curve : drawn)
+                curve = random() % 2 == 0 ? curve : curve.Reversed();
+            const ElementIds ids = AddLines(drawn);
+
+            Start(L"500", Mode::Move);
+            const Curves preview = HoverAndClick(origin + test.cursor, 1);
+            Curves made;
+            for (const ElementId id : ids)
+                made.push_back(CurveOf(id));
+            EXPECT_THAT(made, AreEitherWay(MovedBy(test.expected, origin), isFar ? EXACT_AT_SURVEY : EXACT));
+            EXPECT_THAT(made, UnorderedElementsAreArray(preview));
+
+            // The result is one run again.
+            host.Move(made.front().Mid());
+            host.TypeInPanel(VALUE, L"1");
+            host.Press(Keys::Tab);
+            EXPECT_THAT(host.Preview(), SizeIs(ids.size()));
+            for (const ElementId id : ids)
+                model.Set(id, Trait::Hidden);
+        }
+    }
+}
+
+TEST_F(OffsetRun, IsRefusedWhenAPieceWouldVanishOrTurnRound)
+{
+    AddLines(Polygon({{10000, 0}, {14000, 0}, {14000, 3000}, {10000, 3000}}));
+    AddLines(Stadium(1500));
+    const auto before = model.TakeSnapshot();
+    for (const wchar_t* value : {L"1500", L"1800", L"5000"})
+    {
+        for (const Vector3d& cursor : {Vector3d{12000, 20}, Vector3d{2000, -1480}})
+        {
+            Start(value);
+            EXPECT_THAT(HoverAndClick(cursor, 1), IsEmpty()) << value;
+            ExpectNoOffsetWasFound();
+        }
+    }
+    ExpectUnchanged(before);
+}
+
+TEST_F(OffsetRun, MovesEveryWallOfARoomAndKeepsItsJoins)
+{
+    model.AddRoom({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    const auto before = model.TakeSnapshot();
+    const Curves inner = Polygon({{500, 500}, {3500, 500}, {3500, 2500}, {500, 2500}});
+    Start(L"500", Mode::Move);
+    HoverAndClick({2000, 20}, 1);
+    EXPECT_THAT(model.Walls(), AreEitherWay(inner));
+    EXPECT_THAT(model.Ids(Kind::Join), SizeIs(4));
+    ExpectOneUndoStep(L"偏移", before);
+
+    Start(L"1");
+    host.CheckInPanel(FIXED_VALUE, false);
+    HoverAndClick({2000, 20}, 1);
+    host.Click({2000, 400});
+    EXPECT_THAT(HoverAndClick({2300, 900}), AreEitherWay(inner));
+    EXPECT_THAT(model.Walls(), SizeIs(8));
+    EXPECT_THAT(model.Ids(Kind::Join), SizeIs(8));
+    ExpectOneUndoStep(L"偏移", before);
+}
+
+TEST_F(OffsetRun, GoesRoundTheRoomOnTheCursorsSide)
+{
+    AddLines(Polygon({{0, 0}, {4000, 0}, {9000, 0}, {9000, 3000}, {4000, 3000}, {0, 3000}}));
+    model.AddLine({4000, 0}, {4000, 3000});
+    Start(L"500");
+    const auto runAt = [&](const Vector3d& cursor) {
+        host.Move(cursor);
+        EXPECT_THAT(host.Preview(), SizeIs(1));
+        host.Press(Keys::Tab);
+        return host.Preview();
+    };
+    EXPECT_THAT(runAt({3980, 1500}), AreEitherWay(Polygon({{500, 500}, {3500, 500}, {3500, 2500}, {500, 2500}})));
+    EXPECT_THAT(runAt({4020, 1500}), AreEitherWay(Polygon({{4500, 500}, {8500, 500}, {8500, 2500}, {4500, 2500}})));
+}
+
+TEST_F(OffsetRun, AStubDoesNotCostTheRoomAWall)
+{
+    Curves room = Polygon({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}, {0, 1500}});
+    room.push_back(Line({4000, 3000}, {3000, 2000}));
+    for (int way = 0; way < 2; ++way)
+    {
+        const ElementIds ids = AddLines(room);
+        Start(L"500");
+        host.Move({2000, 20});
+        host.Press(Keys::Tab);
+        EXPECT_THAT(host.Preview(),
+                    AreEitherWay(Polygon({{500, 500}, {3500, 500}, {3500, 2500}, {500, 2500}, {500, 1500}})));
+        for (const ElementId id : ids)
+            model.Set(id, Trait::Hidden);
+        room.front() = room.front().Reversed();
+    }
+}
+
+TEST_F(OffsetRun, LeavesOutCirclesAndWhatCannotBeOffset)
+{
+    const ElementIds ids = AddLines(Path({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}}));
+    model.Set(ids[2], Trait::Pinned);
+    model.AddLine(*Curve::Arc({-1000, 0}, Vector3d::UnitZ, {0, 0}, 2 * PI));
+    Start(L"500");
+    host.Move({2000, 20});
+    host.Press(Keys::Tab);
+    EXPECT_THAT(host.Preview(), AreEitherWay(Path({{0, 500}, {3500, 500}, {3500, 3000}})));
+    host.Move({-2020, 0});
+    host.Press(Keys::Tab);
+    EXPECT_THAT(host.Preview(), ElementsAre(Bends({500, 0}, {-2500, 0}, {500, 0})));
+}
+
+} // namespace

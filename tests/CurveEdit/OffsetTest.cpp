@@ -1,0 +1,337 @@
+#include "OffsetFixture.h"
+#include "VyCommonEdit/VyCommonEditUtils.h"
+#include "headless/Foundation/Text.h"
+
+namespace
+{
+
+const UserMessage REFUSED = Box(L"偏移", L"偏移操作不满足约束条件！");
+const std::vector<Vector3d> ROOM = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
+
+struct Offset : OffsetTest
+{
+    void StartWithTwoPoints(Mode mode = Mode::Copy)
+    {
+        Start(L"1", mode);
+        host.CheckInPanel(FIXED_VALUE, false);
+    }
+};
+
+TEST_F(Offset, CopiesAWallTowardsTheCursorAndStartsOver)
+{
+    const ElementId wall = model.AddWall({0, 0}, {6000, 0});
+    const auto before = model.TakeSnapshot();
+    host.Select({wall});
+    host.Start(vy::ActionOffsetCreator::Create(MakeOwner<vy::ActionOffsetInput>(nullptr)));
+    EXPECT_THAT(host.Selected(), IsEmpty());
+    EXPECT_EQ(host.Prompt(), L"偏移操作：请捕捉对象");
+    EXPECT_EQ(host.CurrentPanel()->caption, L"偏移");
+    EXPECT_EQ(kort::quick_cast<ruvo::TextValueInput>(host.CurrentPanel()->entries.at(VALUE).opInput.get())->GetValue(),
+              L"1000.0");
+
+    host.Move({2000, -50});
+    EXPECT_THAT(host.Preview(), ElementsAre(Runs({0, -1000}, {6000, -1000})));
+    EXPECT_EQ(host.Prompt(), L"偏移操作：请点取对象");
+    host.Move({2000, 2000});
+    EXPECT_THAT(host.Preview(), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"IPickCandidates::Get()->GetCurrentPick()为空"));
+    host.Press(Keys::Enter);
+    ExpectUnchanged(before);
+
+    host.Click({2000, 50});
+    EXPECT_THAT(model.Walls(), ElementsAre(Runs({0, 0}, {6000, 0}), Runs({0, 1000}, {6000, 1000})));
+    EXPECT_THAT(TakeNotices(), ElementsAre(BeforeCommit(VyCommonEditType::Offset),
+                                           AfterCommit({model.Ids(BuiltIn::BICU_STRUCTURE_WALL).back()})));
+    EXPECT_THAT(host.Preview(), IsEmpty());
+    EXPECT_EQ(host.Prompt(), L"偏移操作：请捕捉对象");
+    ExpectOneUndoStep(L"偏移", before);
+
+    host.Select({wall});
+    host.Press(Keys::Escape);
+    EXPECT_EQ(host.LastStatus(), FinishStatus::Done);
+    EXPECT_THAT(host.Selected(), ElementsAre(wall));
+}
+
+TEST_F(Offset, MovesLinesAndArcsToThePreviewWhicheverWayTheyWereDrawn)
+{
+    const auto bigArc = [](double radius) { return Arc(Polar(radius, 0), Polar(radius, 135), Polar(radius, 270)); };
+    const Curve far = Line(SURVEY, SURVEY + Vector3d{3000, 4000});
+    const struct
+    {
+        Curve curve;
+        Vector3d cursor;
+        const wchar_t* value;
+        Curve expected;
+        double tolerance = EXACT;
+    } cases[] = {
+        {Line({0, 0}, {3000, 4000}), {1460, 2030}, L" 500 ", Line({-400, 300}, {2600, 4300})},
+        {Line({0, 0}, {3000, 4000}), {1460, 2030}, L"-500", Line({400, -300}, {3400, 3700})},
+        {Line({0, 0}, {3000, 0}), {3050, 20}, L"2e6", Line({0, 2e6}, {3000, 2e6})},
+        {bigArc(2000), Polar(2050, 200), L"500", bigArc(2500)},
+        {bigArc(2000), Polar(1950, 200), L"500", bigArc(1500)},
+        {far, SURVEY + Vector3d{1460, 2030}, L"500", Line(SURVEY + Vector3d{-400, 300}, SURVEY + Vector3d{2600, 4300}),
+         EXACT_AT_SURVEY},
+    };
+    for (const auto& test : cases)
+    {
+        for (const bool isReversed : {false, true})
+        {
+            const ElementId id = model.AddLine(isReversed ? test.curve.Reversed() : test.curve);
+            const Curve expected = isReversed ? test.expected.Reversed() : test.expected;
+            Start(test.value, Mode::Move);
+            EXPECT_THAT(HoverAndClick(test.cursor),
+                        ElementsAre(ResultOf([&](const Curve& shown) { return shown == CurveOf(id); }, true)));
+            EXPECT_THAT(CurveOf(id), expected.IsArc() ? Bends(expected.Start(), expected.Mid(), expected.End())
+                                                      : Runs(expected.Start(), expected.End(), test.tolerance));
+            model.Set(id, Trait::Hidden);
+        }
+    }
+}
+
+TEST_F(Offset, MakesNothingOfNoDistanceOrOfACollapsedArc)
+{
+    model.AddLine(Arc(Polar(2000, 0), Polar(2000, 90), Polar(2000, 180)));
+    const auto before = model.TakeSnapshot();
+    for (const wchar_t* value : {L"0", L"wide", L"nan", L"1e300", L"2000", L"2500"})
+    {
+        Start(value);
+        EXPECT_THAT(HoverAndClick({0, 1950}), IsEmpty()) << value;
+        ExpectNoOffsetWasFound();
+    }
+    ExpectUnchanged(before);
+}
+
+TEST_F(Offset, TakesTheDistanceAcrossTheElementFromTwoPoints)
+{
+    const ElementId line = model.AddLine({0, 0}, {6000, 0});
+    StartWithTwoPoints();
+    EXPECT_EQ(host.Prompt(), L"偏移操作：请单击鼠标左键完成偏移放置");
+    EXPECT_THAT(HoverAndClick({2000, 50}), IsEmpty());
+    EXPECT_EQ(host.Prompt(), L"偏移操作：请点击设置起点值");
+    EXPECT_THAT(HoverAndClick({1000, 2000}), IsEmpty());
+    host.TypeInPanel(VALUE, L"5");
+    host.CheckInPanel(COPY, true);
+    EXPECT_THAT(HoverAndClick({1900, 1300}), ElementsAre(Runs({0, -700}, {6000, -700})));
+    EXPECT_THAT(model.Lines(), ElementsAre(Runs({0, 0}, {6000, 0}), Runs({0, -700}, {6000, -700})));
+
+    // Changing the mode drops a half-made offset.
+    host.Click({2000, 50});
+    host.CheckInPanel(FIXED_VALUE, true);
+    EXPECT_EQ(host.Prompt(), L"偏移操作：请捕捉对象");
+    host.CheckInPanel(FIXED_VALUE, false);
+    host.Select({line});
+    host.Press(Keys::Escape);
+    EXPECT_EQ(host.LastStatus(), FinishStatus::Done);
+    EXPECT_THAT(host.Selected(), IsEmpty());
+    EXPECT_THAT(model.UndoNames(), SizeIs(1));
+}
+
+TEST_F(Offset, AMovedWallTakesItsNeighboursAndItsDoorAlong)
+{
+    const ElementIds walls = model.AddRoom(ROOM);
+    const ElementId door = model.AddDoor(walls[0], 3000);
+    const auto before = model.TakeSnapshot();
+    const auto expectMovedTo = [&](double y) {
+        EXPECT_THAT(model.Walls(), ElementsAre(Runs({0, y}, {4000, y}), Runs({4000, y}, {4000, 3000}),
+                                               Runs({4000, 3000}, {0, 3000}), Runs({0, 3000}, {0, y})));
+        EXPECT_THAT(PlaceOf(door), IsAt({3000, y}));
+        EXPECT_THAT(model.Ids(Kind::Join), SizeIs(4));
+        EXPECT_THAT(TakeNotices(), IsEmpty());
+        ExpectOneUndoStep(L"偏移", before);
+    };
+
+    Start(L"500", Mode::Move);
+    host.Click({1000, -50});
+    expectMovedTo(-500);
+
+    StartWithTwoPoints(Mode::Move);
+    host.Click({1000, -50});
+    host.Click({1000, 1000});
+    host.Click({2000, 1700});
+    expectMovedTo(700);
+}
+
+TEST_F(Offset, AJoinedWallGoesWhereItsPreviewWasFromAnyCursor)
+{
+    // Each has a neighbour at its start, and a free end.
+    const ElementId straight = model.AddWall({10000, 0}, {14000, 0});
+    model.AddWall({10000, 0}, {10000, 3000});
+    const ElementId curved = model.AddWall(Arc(Polar(1000, 0), Polar(1000, 45), Polar(1000, 90)));
+    model.AddWall({1000, 0}, {4000, 0});
+    const auto before = model.TakeSnapshot();
+
+    const auto curvedAt = [](double r) { return Bends(Polar(r, 0), Polar(r, 45), Polar(r, 90)); };
+    const struct
+    {
+        const char* name;
+        ElementId id;
+        Vector3d cursor;
+        const wchar_t* value;
+        Matcher<const Curve&> expected;
+    } cases[] = {
+        {"past the end", straight, {14060, -20}, L"500", Runs({10000, -500}, {14000, -500})},
+        {"on the axis", straight, {12000, 0}, L"500", Runs({10000, 500}, {14000, 500})},
+        {"on the axis, negative", straight, {12000, 0}, L"-500", Runs({10000, -500}, {14000, -500})},
+        {"outside an arc", curved, Polar(1050, 30), L"500", curvedAt(1500)},
+        {"past an arc's end, between its tangent and its circle", curved, {-80, 999}, L"500", curvedAt(1500)},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Start(test.value, Mode::Move);
+        EXPECT_THAT(HoverAndClick(test.cursor), ElementsAre(test.expected));
+        EXPECT_THAT(CurveOf(test.id), test.expected);
+        EXPECT_THAT(model.Ids(Kind::Join), SizeIs(2));
+        ExpectOneUndoStep(L"偏移", before);
+    }
+
+    // In an elevation the cursor's place says nothing about the way across the wall.
+    host.SwitchView(model, model.Elevation());
+    Start(L"500", Mode::Move);
+    EXPECT_THAT(HoverAndClick({12000, 0, 1500}), ElementsAre(Runs({10000, 500}, {14000, 500})));
+    EXPECT_THAT(CurveOf(straight), Runs({10000, 500}, {14000, 500}));
+}
+
+TEST_F(Offset, AWallLeavesNeighboursBehindThatWouldCollapse)
+{
+    const ElementIds walls = model.AddRoom(ROOM);
+    const auto before = model.TakeSnapshot();
+    Start(L"3500", Mode::Move);
+    host.Click({1000, 50});
+
+    EXPECT_THAT(model.Walls(),
+                ElementsAre(Runs({0, 3500}, {4000, 3500}), Runs({4000, 0}, {4000, 3000}), _, Runs({0, 3000}, {0, 0})));
+    EXPECT_THAT(model.Ids(Kind::Join), SizeIs(2));
+    EXPECT_THAT(TakeNotices(), ElementsAre(BeforeCommit(VyCommonEditType::Offset), AfterCommit({walls[0]})));
+    ExpectOneUndoStep(L"偏移", before);
+}
+
+TEST_F(Offset, ARefusedEditIsShownAndLeavesTheJoins)
+{
+    model.Set(model.AddRoom(ROOM)[1], Trait::Pinned);
+    model.AddWall(Arc({9000, 0}, {10000, 1000}, {11000, 0}));
+    const auto before = model.TakeSnapshot();
+
+    // A pinned neighbour cannot follow, and a wall cannot be thicker than its circle.
+    Start(L"950", Mode::Move);
+    for (const Vector3d& cursor : {Vector3d{1000, 50}, Vector3d{10000, 950}})
+    {
+        host.Click(cursor);
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(REFUSED));
+    }
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+    ExpectUnchanged(before);
+}
+
+TEST_F(Offset, TellsWhyAnElementCannotBeOffset)
+{
+    const ElementId pinned = model.AddLine({0, 0}, {6000, 0});
+    model.Set(pinned, Trait::Pinned);
+    model.Set(model.AddLine({0, 2000}, {6000, 2000}), Trait::CompositeChild);
+    const ElementId column = model.AddColumn({0, 4000});
+    const auto before = model.TakeSnapshot();
+    Start(L"500");
+
+    const std::pair<Vector3d, std::vector<UserMessage>> cases[] = {
+        {{1000, 20}, {MiniBox(headless::PINNED_REASON), REFUSED}},
+        {{1000, 2020}, {MiniBox(L"构件不支持偏移"), REFUSED}},
+        {{0, 4000}, {REFUSED}},
+    };
+    for (const auto& [cursor, messages] : cases)
+    {
+        EXPECT_THAT(HoverAndClick(cursor), IsEmpty());
+        EXPECT_EQ(host.TakeMessages(), messages);
+    }
+    ExpectUnchanged(before);
+
+    std::wstring reason = L"untouched";
+    EXPECT_FALSE(vy::VyOffsetUtil::CanBeOffset(model.Doc()->GetElement(column), &reason));
+    EXPECT_EQ(reason, L"untouched");
+    EXPECT_FALSE(vy::VyOffsetUtil::CanBeOffset(model.Doc()->GetElement(pinned), &reason));
+    EXPECT_EQ(reason, headless::PINNED_REASON);
+    EXPECT_FALSE(vy::VyOffsetUtil::CanBeOffset(nullptr, nullptr));
+    EXPECT_FALSE(vy::ActionOffsetCreator::Create(nullptr));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"指针为空", L"opActionInput为空"));
+}
+
+TEST_F(Offset, WorksInThePlaneOfEachKindOfElement)
+{
+    const ElementId grid = model.Add(Kind::Grid, BuiltIn::BICU_MODEL_LINE, Line({0, 2000}, {6000, 2000}));
+    const ElementId plane = model.AddReferencePlane({0, 4000}, {6000, 4000});
+    const ElementId beam = model.AddBeam({0, 6000, 2500}, {6000, 6000, 2500});
+    model.AddPostPouredStrip({0, 9000}, {6000, 9000});
+    Start(L"500", Mode::Move);
+    for (const double y : {2020, 4020, 6020})
+        host.Click({1000, y});
+    EXPECT_THAT(HoverAndClick({1000, 9020}), ElementsAre(Runs({0, 9500}, {6000, 9500})));
+    EXPECT_THAT(CurveOf(grid), Runs({0, 2500}, {6000, 2500}));
+    EXPECT_THAT(CurveOf(plane), Runs({0, 4500}, {6000, 4500}));
+    EXPECT_THAT(CurveOf(beam), Runs({0, 6500, 2500}, {6000, 6500, 2500}));
+    EXPECT_THAT(model.UndoNames(), SizeIs(4));
+
+    const ElementId rising = model.AddLine({10000, 700, 0}, {13000, 700, 4000});
+    host.SwitchView(model, model.Elevation());
+    Start(L"500", Mode::Move);
+    host.Click({11460, 0, 2030});
+    EXPECT_THAT(CurveOf(rising), Runs({9600, 700, 300}, {12600, 700, 4300}));
+}
+
+/// Offsets one element by 300, and only notes where to.
+struct RecordingBehavior : vy::IActionOffsetBehavior
+{
+    struct Filter : kort::IPickFilter
+    {
+        explicit Filter(ElementId id) : allowed(id) {}
+        bool AllowElement(ElementId id) const override { return id == allowed; }
+        bool AllowGraphicsNode(const kort::IGraphicsNodeReference&) const override { return true; }
+        bool SetPickTargetOption(kort::IPickTarget*) override { return true; }
+        ElementId allowed;
+    };
+
+    RecordingBehavior(ElementId id, std::vector<Vector3d>& middles) : allowed(id), offsetMiddles(middles) {}
+
+    bool OnOffsetFinished(kort::IDocument*, const kort::IPlane*, const kort::NodeReferences&,
+                          const kort::OffsetCurves& curves) override
+    {
+        offsetMiddles.push_back(curves.at(0).second.at(0)->GetMidPoint());
+        return true;
+    }
+    bool OnUpdatePreview(kort::IUiView*, const Vector3d&, kort::Curves3d&, OwnerPtr<kort::IGraphicsNodeGroup>&) override
+    {
+        return true;
+    }
+    bool IsFixedValueOffset(bool&) const override { return false; }
+    bool GetOffsetValue(double& value) const override
+    {
+        value = 300;
+        return false;
+    }
+    bool IsCopy(bool&) const override { return false; }
+    bool IsFixedValueChanged() const override { return false; }
+    OwnerPtr<kort::IPickFilter> GetPickFilter(kort::IDocument*) override { return MakeOwner<Filter>(allowed); }
+    void onEvent(ruvo::INotificationCenterEventArgs*) override {}
+    bool InitDynamicPanelItems(vy::VyActionBaseWithDynamicPanel*) override { return true; }
+    std::wstring GetDynamicPanelCaption() override { return L"Parallel"; }
+    void OnPostProcess() override {}
+
+    ElementId allowed;
+    std::vector<Vector3d>& offsetMiddles;
+};
+
+TEST_F(Offset, AHostsBehaviorFiltersThePickAndMakesTheOffset)
+{
+    const ElementId wall = model.AddRoom(ROOM)[0];
+    model.AddLine({0, 50}, {4000, 50});
+    const auto before = model.TakeSnapshot();
+    std::vector<Vector3d> middles;
+    auto opInput = MakeOwner<vy::ActionOffsetInput>(nullptr);
+    opInput->SetOffsetBehavior(MakeOwner<RecordingBehavior>(wall, middles));
+    host.Start(vy::ActionOffsetCreator::Create(std::move(opInput)));
+
+    EXPECT_EQ(host.CurrentPanel()->caption, L"Parallel");
+    EXPECT_THAT(HoverAndClick({1000, 50}), IsEmpty());
+    EXPECT_THAT(middles, ElementsAre(IsAt({2000, 300})));
+    ExpectUnchanged(before);
+}
+
+} // namespace
