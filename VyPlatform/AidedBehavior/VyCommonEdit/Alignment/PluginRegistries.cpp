@@ -1,0 +1,136 @@
+#include "Alignment/PreProcessing.h"
+#include "Support/Guards.h"
+#include "VyCommonEdit/AlignmentPlugins.h"
+
+#include <algorithm>
+
+namespace vy
+{
+namespace
+{
+
+/// What a registry warns of when it meets an empty plug-in.
+struct EmptyPluginWarnings
+{
+    const wchar_t* argument;
+    const wchar_t* entryWhileAdding;
+    const wchar_t* entry;
+};
+
+/// An ordered list of plug-ins with distinct names.
+template <class Interface, class Plugin>
+class PluginRegistry : public Interface
+{
+public:
+    bool Add(kort::OwnerPtr<Plugin> opPlugin) override { return Insert(m_plugins.end(), std::move(opPlugin)); }
+    bool AddHead(kort::OwnerPtr<Plugin> opPlugin) override { return Insert(m_plugins.begin(), std::move(opPlugin)); }
+
+    bool Remove(const std::wstring& name) override
+    {
+        const auto found = Find(name, m_warnings.entry);
+        if (found == m_plugins.end())
+            return false;
+        m_plugins.erase(found);
+        return true;
+    }
+
+protected:
+    explicit PluginRegistry(const EmptyPluginWarnings& warnings) : m_warnings(warnings) {}
+
+    /// Asks each plug-in in turn, up to the first that says no.
+    template <class Ask>
+    bool AllAgree(const Ask& ask) const
+    {
+        for (const auto& opPlugin : m_plugins)
+        {
+            VY_CHECK_ITEM(opPlugin, m_warnings.entry);
+            if (!ask(*opPlugin))
+                return false;
+        }
+        return true;
+    }
+
+    template <class Tell>
+    void TellAll(const Tell& tell) const
+    {
+        AllAgree([&](Plugin& plugin) {
+            tell(plugin);
+            return true;
+        });
+    }
+
+private:
+    using Plugins = std::vector<kort::OwnerPtr<Plugin>>;
+
+    typename Plugins::iterator Find(const std::wstring& name, const wchar_t* emptyWarning)
+    {
+        return std::ranges::find_if(m_plugins, [&](const auto& opPlugin) {
+            return VY_EXPECT(opPlugin, emptyWarning) && opPlugin->GetName() == name;
+        });
+    }
+
+    bool Insert(typename Plugins::iterator place, kort::OwnerPtr<Plugin> opPlugin)
+    {
+        VY_CHECK(opPlugin, m_warnings.argument, false);
+        if (Find(opPlugin->GetName(), m_warnings.entryWhileAdding) != m_plugins.end())
+            return false;
+        m_plugins.insert(place, std::move(opPlugin));
+        return true;
+    }
+
+    EmptyPluginWarnings m_warnings;
+    Plugins m_plugins;
+};
+
+class AlignmentConditionValidatorsManager final
+    : public PluginRegistry<IAlignmentConditionValidatorsManager, IAlignmentCondationValidator>
+{
+public:
+    AlignmentConditionValidatorsManager()
+        : PluginRegistry({L"oValiditor为空", L"IAlignmentCondationValidator为空", L"IAlignmentCondationValidator 为空"})
+    {
+    }
+
+    bool Validate(kort::IUiView* pCurrentView, const kort::NodeReferences& pickedNodeReferences) override
+    {
+        VY_CHECK(pCurrentView, L"pCurrentView 为空", false);
+        return AllAgree([&](auto& validator) { return validator.Validate(pCurrentView, pickedNodeReferences); });
+    }
+};
+
+class AlignmentPreProcessManager final : public PluginRegistry<IAlignmentPreProcessManager, IAlignmentPreProcessor>
+{
+public:
+    AlignmentPreProcessManager()
+        : PluginRegistry({L"oProcessor为空", L"IAlignmentPreProcessor为空", L"IAlignmentPreProcessor为空"})
+    {
+    }
+
+    void ClearPreProcessorCache() override
+    {
+        TellAll([](auto& processor) { processor.ClearCache(); });
+    }
+
+    void Process(kort::IUiView* pCurrentView, kort::IGraphicsNodeReference*& pSource,
+                 kort::IGraphicsNodeReference*& pTarget) override
+    {
+        if (CanPreProcess(pCurrentView, pSource, pTarget))
+            TellAll([&](auto& processor) { processor.Process(pCurrentView, pSource, pTarget); });
+    }
+};
+
+} // namespace
+
+IAlignmentConditionValidatorsManager* IAlignmentConditionValidatorsManager::Get()
+{
+    static AlignmentConditionValidatorsManager s_manager;
+    return &s_manager;
+}
+
+IAlignmentPreProcessManager* IAlignmentPreProcessManager::Get()
+{
+    static AlignmentPreProcessManager s_manager;
+    return &s_manager;
+}
+
+} // namespace vy

@@ -1,0 +1,29 @@
+#include "VyCommonEdit/VyRecordLastAttachInputValue.h"
+
+namespace vy
+{
+
+VyRecordLastAttachInputValue* VyRecordLastAttachInputValue::Get()
+{
+    static VyRecordLastAttachInputValue s_record;
+    return &s_record;
+}
+
+bool VyRecordLastAttachInputValue::RecordLastCommand(const std::wstring& key, int value)
+{
+    m_values[key] = value;
+    return true;
+}
+
+bool VyRecordLastAttachInputValue::IsExistRecordKey(const std::wstring& key) const
+{
+    return m_values.contains(key);
+}
+
+int VyRecordLastAttachInputValue::GetLastCommandIfNotFindUsedDefault(const std::wstring& key, int defaultValue) const
+{
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? defaultValue : found->second;
+}
+
+} // namespace vy

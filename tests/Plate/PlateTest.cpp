@@ -1,0 +1,229 @@
+#include "Support/Fixture.h"
+#include "VyCommonEdit/ActionAttachToPlate.h"
+#include "VyCommonEdit/ActionDetachFromPlate.h"
+#include "VyCommonEdit/VyRecordLastAttachInputValue.h"
+
+namespace
+{
+
+constexpr ruvo::ControlId SURFACE_INPUT = 0;
+const UserMessage ALL_FAILED = Box(L"警告", L"无法建立附着关系！");
+const UserMessage SOME_FAILED = Error(L"部分选中对象无法建立附着关系");
+
+/// From `left` to `right`, and from 0 to 4000 northwards.
+std::vector<Vector3d> Rectangle(double left, double right, double top)
+{
+    return {{left, 0, top}, {right, 0, top}, {right, 4000, top}, {left, 4000, top}};
+}
+
+/// A wall and a column under a slab, and another of each under a roof. All four are 3000 high.
+struct Plates : EditTest
+{
+    static constexpr Vector3d ON_SLAB{3000, 3000, 2400};
+    static constexpr Vector3d ON_ROOF{13000, 3000, 2600};
+
+    ~Plates() override { RecordChoice(0); }
+
+    static void RecordChoice(int index)
+    {
+        vy::VyRecordLastAttachInputValue::Get()->RecordLastCommand(L"lastAttachedSurface", index);
+    }
+
+    template <class Action>
+    void Run(const ElementIds& ids, const Vector3d& click)
+    {
+        host.Select(ids);
+        host.Start<Action>();
+        host.Click(click);
+    }
+    void Attach(const ElementIds& ids, const Vector3d& click) { Run<vy::ActionAttachToPlate>(ids, click); }
+    void Detach(const ElementIds& ids, const Vector3d& click) { Run<vy::ActionDetachFromPlate>(ids, click); }
+
+    double HeightOf(ElementId id) const { return model.Data(id).SolidHeight(); }
+    ElementId PlateOf(ElementId id) const { return model.Data(id).Get<headless::Top>()->plateId; }
+    const ruvo::ListValueInput& SurfaceInput() const
+    {
+        return *kort::quick_cast<ruvo::ListValueInput>(host.CurrentPanel()->entries.at(SURFACE_INPUT).opInput.get());
+    }
+
+    const ElementId slab = model.AddSlab(Rectangle(0, 6000, 2500));
+    const ElementId wall = model.AddWall({1000, 1000}, {5000, 1000});
+    const ElementId column = model.AddColumn({1000, 3000});
+    const ElementId roof = model.AddRoof(Rectangle(10000, 16000, 2700));
+    const ElementId farWall = model.AddWall({11000, 1000}, {15000, 1000});
+    const ElementId farColumn = model.AddColumn({11000, 3000});
+};
+
+using AttachToPlate = Plates;
+using DetachFromPlate = Plates;
+
+TEST_F(AttachToPlate, LowersWallsAndColumnsToTheBottomSurfaceAndPassesOverTheRest)
+{
+    const ElementId tapered = model.AddWall({2000, 2000}, {4000, 2000});
+    model.Set(tapered, Trait::VariableSection);
+    const ElementIds selection{wall, model.AddBeam({0, -2000}, {6000, -2000}), column, tapered};
+    const auto before = model.TakeSnapshot();
+    host.Select(selection);
+    host.Start<vy::ActionAttachToPlate>();
+    EXPECT_EQ(host.Prompt(), L"请点击一个需要附着的目标对象，例如屋顶或楼板。");
+    // The wall lies over the slab here, but only plates are picked.
+    host.Click({3000, 1000});
+
+    for (const ElementId id : {wall, column, tapered})
+        EXPECT_EQ(HeightOf(id), 2300);
+    EXPECT_FALSE(host.IsRunning());
+    EXPECT_EQ(host.Highlighted(), selection);
+    EXPECT_THAT(TakeNotices(), IsEmpty());
+    ExpectOneUndoStep(L"墙柱附着到楼板或屋顶", before);
+}
+
+TEST_F(AttachToPlate, RaisesToTheTopSurfaceAndOffersThatChoiceAgain)
+{
+    model.AddRoof(Rectangle(0, 6000, 4000));
+    host.SwitchView(model, model.Elevation());
+    host.Select({wall});
+    host.Start<vy::ActionAttachToPlate>();
+    EXPECT_EQ(host.CurrentPanel()->caption, L"附着");
+    EXPECT_THAT(SurfaceInput().GetItems(), ElementsAre(L"下表面", L"上表面"));
+    host.ChooseInPanel(SURFACE_INPUT, 1);
+    host.ChooseInPanel(SURFACE_INPUT, 2);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"m_ComboBoxData不满足要求"));
+    host.Click({3000, 0, 3900});
+    EXPECT_EQ(HeightOf(wall), 4000);
+
+    host.Select({column});
+    host.Start<vy::ActionAttachToPlate>();
+    EXPECT_EQ(SurfaceInput().GetValue(), 1);
+    host.Click({3000, 0, 3900});
+    EXPECT_EQ(HeightOf(column), 4000);
+
+    for (const int noPosition : {-1, 2})
+    {
+        RecordChoice(noPosition);
+        Attach({wall}, {3000, 0, 3900});
+        EXPECT_EQ(HeightOf(wall), 3800);
+    }
+}
+
+TEST_F(AttachToPlate, TellsOfOneAllOrSomeFailures)
+{
+    const ElementId wallAbove = model.AddWall({1000, 2000, 2600}, {5000, 2000, 2600});
+    const auto before = model.TakeSnapshot();
+    for (const ElementIds& ids : {ElementIds{farWall}, ElementIds{farWall, farColumn, wallAbove}})
+    {
+        Attach(ids, ON_SLAB);
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(ALL_FAILED));
+        ExpectUnchanged(before);
+    }
+
+    Attach({farWall, wall}, ON_SLAB);
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(SOME_FAILED));
+    EXPECT_EQ(PlateOf(wall), slab);
+    EXPECT_EQ(model.Data(farWall), before.at(farWall));
+    ExpectOneUndoStep(L"墙柱附着到楼板或屋顶", before);
+}
+
+TEST_F(AttachToPlate, AnElementThatCannotBeUpdatedHasFailed)
+{
+    model.Set(wall, Trait::Pinned);
+    model.Set(column, Trait::Pinned);
+    const auto before = model.TakeSnapshot();
+    Attach({wall, column}, ON_SLAB);
+
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"墙体更新失败", L"柱体更新失败"));
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(ALL_FAILED));
+    ExpectUnchanged(before);
+}
+
+TEST_F(AttachToPlate, AFailedElementKeepsTheAttachmentThatItHad)
+{
+    Attach({farWall}, ON_ROOF);
+    const ElementData attached = model.Data(farWall);
+    RecordChoice(1);
+    Attach({farWall, wall}, ON_SLAB);
+
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(SOME_FAILED));
+    EXPECT_EQ(model.Data(farWall), attached);
+    EXPECT_EQ(HeightOf(farWall), 2500);
+}
+
+TEST_F(AttachToPlate, RefusesASlopeProfileAndA3dView)
+{
+    model.Set(roof, Trait::SlopeProfile);
+    const auto before = model.TakeSnapshot();
+    Attach({farWall}, ON_ROOF);
+    host.SwitchView(model, model.ThreeD());
+    Attach({wall}, ON_SLAB);
+
+    EXPECT_THAT(host.TakeMessages(),
+                ElementsAre(Box(L"警告", L"无法建立或保持附着关系，屋顶形状不支持。"),
+                            Box(L"墙柱附着到楼板或屋顶", L"此视图下暂时不支持墙柱附着到楼板或屋顶操作")));
+    EXPECT_FALSE(host.IsRunning());
+    ExpectUnchanged(before);
+}
+
+TEST_F(Plates, EscapeOrAnotherViewEndsEitherCommand)
+{
+    Attach({wall}, ON_SLAB);
+    for (const bool isAttach : {true, false})
+    {
+        for (const bool byEscape : {true, false})
+        {
+            host.SwitchView(model, model.Plan());
+            isAttach ? host.Start<vy::ActionAttachToPlate>() : host.Start<vy::ActionDetachFromPlate>();
+            ASSERT_TRUE(host.IsRunning());
+            byEscape ? host.Press(Keys::Escape) : host.SwitchView(model, model.Elevation());
+            EXPECT_FALSE(host.IsRunning());
+            EXPECT_EQ(host.LastStatus(), FinishStatus::Done);
+        }
+    }
+    EXPECT_THAT(model.UndoNames(), SizeIs(1));
+}
+
+TEST_F(DetachFromPlate, FreesOnlyWhatIsAttachedToTheClickedPlate)
+{
+    const auto unattached = model.TakeSnapshot();
+    Attach({wall, column}, ON_SLAB);
+    Attach({farWall}, ON_ROOF);
+    const auto attached = model.TakeSnapshot();
+
+    Detach({wall, column}, ON_ROOF);
+    EXPECT_EQ(host.Prompt(), L"选择需要分离的被附着对象。") << "nothing selected is attached to the roof";
+    Detach({wall, farWall, column, farColumn}, ON_SLAB);
+
+    EXPECT_EQ(model.Data(wall), unattached.at(wall));
+    EXPECT_EQ(HeightOf(column), 3000);
+    EXPECT_EQ(PlateOf(farWall), roof);
+    EXPECT_FALSE(host.IsRunning());
+    EXPECT_THAT(model.UndoNames(), ElementsAre(_, _, L"墙柱与楼板或屋顶分离"));
+    host.Undo();
+    EXPECT_EQ(model.TakeSnapshot(), attached);
+}
+
+TEST_F(DetachFromPlate, EndsAtOnceWhenNoAttachedPlateShows)
+{
+    Attach({wall}, ON_SLAB);
+    model.Set(slab, Trait::Hidden);
+    const auto history = model.UndoNames();
+    for (const ElementIds& ids : {ElementIds{}, ElementIds{farWall}, ElementIds{wall}})
+    {
+        host.Select(ids);
+        host.Start<vy::ActionDetachFromPlate>();
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(Box(L"警告", L"当前视图下被附着对象不可见")));
+        EXPECT_FALSE(host.IsRunning());
+        EXPECT_THAT(host.Selected(), IsEmpty());
+    }
+    EXPECT_EQ(model.UndoNames(), history);
+}
+
+TEST_F(DetachFromPlate, RefusesA3dView)
+{
+    Attach({wall}, ON_SLAB);
+    host.SwitchView(model, model.ThreeD());
+    Detach({wall}, ON_SLAB);
+
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(Box(L"警告", L"此视图下暂时不支持墙柱与楼板或屋顶分离操作")));
+    EXPECT_EQ(PlateOf(wall), slab);
+}
+
+} // namespace
