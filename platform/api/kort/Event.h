@@ -30,8 +30,7 @@ public:
     HandlerList(const HandlerList& other) : m_handlers(other.m_handlers) {}
     HandlerList& operator=(const HandlerList& other)
     {
-        if (this != &other)
-            m_handlers = other.m_handlers;
+        m_handlers = other.m_handlers;
         return *this;
     }
 

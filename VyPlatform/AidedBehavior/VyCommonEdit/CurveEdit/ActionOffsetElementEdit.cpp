@@ -15,7 +15,7 @@ namespace vy
 namespace
 {
 
-kort::Curves3d AllCurvesOf(kort::OffsetCurves offsetCurves)
+kort::Curves3d AllCurvesOf(kort::OffsetCurves&& offsetCurves)
 {
     kort::Curves3d all;
     for (auto& [id, curves] : offsetCurves)

@@ -80,8 +80,8 @@ void VyBreakActionPreprocessor::Process(kort::ISnapCandidates& candidates)
             rivals.push_back(std::move(candidates[i]));
         }
     }
-    std::ranges::stable_partition(rivals,
-                                  [](const auto& opSnap) { return opSnap->GetSnapType() == kort::SnapType::OnCurve; });
+    std::stable_partition(rivals.begin(), rivals.end(),
+                          [](const auto& opSnap) { return opSnap->GetSnapType() == kort::SnapType::OnCurve; });
     for (std::size_t i = 0; i < places.size(); ++i)
         candidates[places[i]] = std::move(rivals[i]);
 }
