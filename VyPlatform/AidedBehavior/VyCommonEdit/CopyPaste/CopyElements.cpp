@@ -1,0 +1,76 @@
+#include "CopyPaste/CopyElements.h"
+
+#include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
+#include "Support/Elements.h"
+#include "Support/Guards.h"
+#include "kort/CopyPaste.h"
+#include "kort/ElementKinds.h"
+#include "kort/ElementPosition.h"
+
+namespace vy
+{
+namespace
+{
+
+/// False when the element refuses.
+bool MoveIntoPlace(const kort::IElement& element, kort::Vector3d move, kort::IElementMoveContext& context)
+{
+    // A new host carries its openings, and a link its proxies.
+    if ((IsHostedInstance(&element) && context.Contains(element.GetHostElementId())) ||
+        kort::quick_cast<kort::ILinkElementProxy>(&element))
+        return true;
+    // What has a position got its height when it was put on its levels.
+    if (element.GetPosition() && !kort::quick_cast<kort::ILinkDocumentElement>(&element))
+        move.z = 0;
+    context.SetVector(move);
+    return !element.GetTransformationComponent() || element.GetTransformationComponent()->Move(context);
+}
+
+void SetOnTopography(const kort::IElement* pElement, const kort::ICopyContext& context)
+{
+    kort::IElementExtensionComponent* pExtensions = pElement ? pElement->GetExtensionComponent() : nullptr;
+    if (kort::IElementExtension* pRule = pExtensions ? pExtensions->FindExtension(L"OnTopography") : nullptr)
+        pRule->OnPasted(context);
+}
+
+} // namespace
+
+bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::ElementId viewId,
+                  const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIds& newIds)
+{
+    VY_CHECK(content.pDoc && pDocTo, L"复制传入的文档参数不正确！", false);
+    if (!ValidateCopyElements(content, pDocTo))
+        return false;
+    kort::IRegenerator* pRegenerator = pDocTo->GetRegenerator();
+    VY_CHECK(pRegenerator, L"pDocToRegen为空！", false);
+
+    kort::ElementIds ids;
+    kort::ElementIdHashMap newToSource;
+    kort::CopyElementsBatchDataChangeRequest request(pDocTo, content.pDoc, &content.editModeIds, &content.ids, &viewId,
+                                                     &toPt, &fromPt, &newToSource, &ids);
+    bool isDone = pRegenerator->Execute(request);
+
+    const auto opCopyContext = kort::ICopyContext::Create({ids.begin(), ids.end()}, kort::ElementId::InvalidID);
+    const auto opPasteContext = kort::IPasteContext::Create(*opCopyContext, content.pDoc, fromPt, toPt, newToSource);
+    const auto opMoveContext = kort::IElementMoveContext::CreateElementMoveContext(pDocTo, ids, toPt - fromPt);
+    VY_CHECK(opMoveContext, L"opMoveContext为空！", false);
+    for (const kort::ElementId id : ids)
+    {
+        const kort::IElement* pElement = pDocTo->GetElement(id);
+        if (!pElement)
+            continue;
+        VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent != nullptr为空！");
+        if (const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy())
+            opStrategy->OnPasteAfterRequest(*opPasteContext);
+        else if (!MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext))
+            isDone = false;
+    }
+    for (const kort::ElementId id : ids)
+        SetOnTopography(pDocTo->GetElement(id), *opCopyContext);
+    for (const kort::ElementId id : ids)
+        pRegenerator->Regenerate(id);
+    newIds.insert(newIds.end(), ids.begin(), ids.end());
+    return isDone;
+}
+
+} // namespace vy

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kort/Document.h"
+#include "kort/Vector.h"
+
+namespace vy
+{
+
+/// What is on the clipboard.
+struct ClipContent
+{
+    kort::IDocument* pDoc;
+    const kort::ElementIds& ids;
+    bool isCopiedInEditMode;
+    const std::wstring& editModeName;
+    const kort::ElementIds& editModeIds;
+};
+
+/// Whether the content may go into the target. A refusal that the user should know of leaves its text in the clipboard.
+bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDocTo);
+
+/// One pass of a paste. What was made before a failure is still moved and appended to the new ids.
+bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::ElementId viewId,
+                  const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIds& newIds);
+
+} // namespace vy

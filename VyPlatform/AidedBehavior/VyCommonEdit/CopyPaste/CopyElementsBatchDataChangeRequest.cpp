@@ -1,0 +1,123 @@
+#include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
+
+#include "CopyPaste/CopyElementsImpl.h"
+#include "CopyPaste/CopyingEditMode.h"
+#include "Support/Elements.h"
+#include "Support/Guards.h"
+#include "Support/Text.h"
+#include "VyCommonEdit/ClipBoard.h"
+#include "vy/CopyAndMove.h"
+#include "vy/ElementKinds.h"
+#include "vy/Levels.h"
+
+namespace kort
+{
+namespace
+{
+
+void Fit(const IElement& element, const vy::Rise& rise)
+{
+    if (vy::CopyElementsByPositionBehavior(element, rise))
+        vy::CopyElementsByBuildingStorey(element, rise);
+}
+
+void CopyElementToOtherDocument(const IElement& element, const vy::Rise& rise)
+{
+    const IElement* pSource = rise.SourceOf(element);
+    if (!pSource)
+        return;
+    VY_CHECK(pSource->GetBasicInformation(), L"pElementBasic为空！");
+    if (vy::CategoryOf(*pSource) != vy::Tarvik::BICU_SURFACE_DIVISION)
+        Fit(element, rise);
+}
+
+} // namespace
+
+CopyElementsBatchDataChangeRequest::CopyElementsBatchDataChangeRequest(
+    IDocument* pDocTo, IDocument* pDocFrom, const ElementIds* pEditModeElementIds, const ElementIds* pElementIds,
+    const ElementId* pViewId, const Vector3d* pToPt, const Vector3d* pFromPt, ElementIdHashMap* pNewToSourceIds,
+    ElementIds* pNewElementIds)
+    : m_pDocTo(pDocTo), m_pDocFrom(pDocFrom), m_pEditModeElementIds(pEditModeElementIds), m_pElementIds(pElementIds),
+      m_pViewId(pViewId), m_pToPt(pToPt), m_pFromPt(pFromPt), m_pNewToSourceIds(pNewToSourceIds),
+      m_pNewElementIds(pNewElementIds)
+{
+}
+
+bool CopyElementsBatchDataChangeRequest::Execute()
+{
+    m_pNewElementIds->clear();
+    m_pNewToSourceIds->clear();
+    VY_CHECK(m_pDocFrom && m_pDocTo, L"pDocFrom或pDocTo为空", false);
+    ElementIdSet allNewIds;
+    if (!MakeCopies(allNewIds))
+        return false;
+
+    const vy::Rise rise{*m_pDocFrom, *m_pDocTo, *m_pNewToSourceIds, m_pToPt->z - m_pFromPt->z,
+                        vy::ClipBoardUtils::GetAllNonStoreyLevel(m_pDocTo)};
+    if (rise.IsWithinDocument() && MathUtils::IsZero(rise.height, Constants::DOUBLE_EPS))
+        return true;
+    return FitCopies(rise) && std::ranges::all_of(allNewIds, [&](ElementId id) {
+               return vy::FitWorkLevel(quick_cast<IModelView>(m_pDocTo->GetElement(id)), rise);
+           });
+}
+
+bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
+{
+    ElementIdMap presetIds;
+    if (const IEditModeCopyPasteComponent* pEditMode = vy::CopyingEditModeOf(m_pDocTo))
+        pEditMode->FillPresetIds(m_pDocFrom, m_pDocTo, *m_pEditModeElementIds, presetIds);
+
+    if (m_pDocFrom == m_pDocTo)
+    {
+        *m_pNewElementIds = vy::VyCopyUtils::CopyElements(m_pDocTo, *m_pElementIds, presetIds, &allNewIds, *m_pViewId);
+    }
+    else if (m_pDocFrom->GetKind() != m_pDocTo->GetKind())
+    {
+        vy::ClipBoard::Get()->SetErrorMessage(vy::Tr(L"目前仅支持同类型文档间的复制！"));
+    }
+    else
+    {
+        *m_pNewElementIds = CopyElementsImpl().CopyElements(m_pDocFrom, m_pDocTo, *m_pViewId, *m_pElementIds,
+                                                            *m_pNewToSourceIds, presetIds);
+        allNewIds.insert(m_pNewElementIds->begin(), m_pNewElementIds->end());
+    }
+    return !m_pNewElementIds->empty();
+}
+
+bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
+{
+    const auto opCopyContext =
+        ICopyContext::Create({m_pNewElementIds->begin(), m_pNewElementIds->end()}, ElementId::InvalidID);
+    const auto opPasteContext =
+        IPasteContext::Create(*opCopyContext, m_pDocFrom, *m_pFromPt, *m_pToPt, *m_pNewToSourceIds);
+    for (const ElementId id : *m_pNewElementIds)
+    {
+        const IElement* pElement = m_pDocTo->GetElement(id);
+        VY_CHECK(pElement, L"复制的对象有空值！", false);
+        VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent为空");
+        if (const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy())
+            opStrategy->OnPasteInRequest(*opPasteContext);
+        else if (rise.IsWithinDocument())
+            CopyElementToSameDocument(pElement, rise);
+        else
+            CopyElementToOtherDocument(*pElement, rise);
+    }
+    return true;
+}
+
+void CopyElementsBatchDataChangeRequest::CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise)
+{
+    VY_CHECK(pCopiedElement, L"pCopiedElement为空");
+    if (pCopiedElement->GetPosition())
+        return Fit(*pCopiedElement, rise);
+    if (const auto* pAssembly = ExternalObjectOf<vy::VyAssemblyElement>(pCopiedElement))
+    {
+        for (const ElementId id : pAssembly->GetAssemblyItemElementIdArray())
+        {
+            VY_CHECK_ITEM(rise.from.GetElement(id), L"pElement为空");
+            Fit(*rise.from.GetElement(id), rise);
+        }
+    }
+}
+
+} // namespace kort

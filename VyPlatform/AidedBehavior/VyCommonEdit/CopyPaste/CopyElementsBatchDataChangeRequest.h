@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CopyPaste/FitToLevels.h"
+#include "kort/CopyPaste.h"
+
+namespace kort
+{
+
+/// Makes the copies of one pass of a paste, and puts them on the levels at their new height. It borrows all that it is
+/// given, and undoes nothing when it fails.
+class CopyElementsBatchDataChangeRequest final : public IBatchDataChangeRequest
+{
+public:
+    CopyElementsBatchDataChangeRequest(IDocument* pDocTo, IDocument* pDocFrom, const ElementIds* pEditModeElementIds,
+                                       const ElementIds* pElementIds, const ElementId* pViewId, const Vector3d* pToPt,
+                                       const Vector3d* pFromPt, ElementIdHashMap* pNewToSourceIds,
+                                       ElementIds* pNewElementIds);
+
+    bool Execute() override;
+
+private:
+    /// `allNewIds` also receives what was copied along.
+    bool MakeCopies(ElementIdSet& allNewIds);
+    bool FitCopies(const vy::Rise& rise);
+    static void CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise);
+
+    IDocument* m_pDocTo;
+    IDocument* m_pDocFrom;
+    const ElementIds* m_pEditModeElementIds;
+    const ElementIds* m_pElementIds;
+    const ElementId* m_pViewId;
+    const Vector3d* m_pToPt;
+    const Vector3d* m_pFromPt;
+    ElementIdHashMap* m_pNewToSourceIds;
+    ElementIds* m_pNewElementIds;
+};
+
+} // namespace kort
