@@ -1,0 +1,24 @@
+#pragma once
+
+#include "VyCommonEdit/ActionChamferCreator.h"
+#include "headless/Host/Model.h"
+
+// How a host makes the commands that come from a creator, and how it pastes.
+namespace example
+{
+
+using Command = kort::OwnerPtr<kort::IAction>;
+
+Command MakeCopy();
+Command MakeMirror();
+Command MakeRadialArray();
+Command MakeOffset();
+Command MakeChamfer();
+Command MakeFillet();
+Command MakeAlign();
+
+/// Pastes onto each of the levels as one undo step, or changes nothing. Answers the new elements.
+kort::ElementIds Paste(const headless::Model& target, const kort::ElementIds& levelIds,
+                       const kort::Vector3d& insertPoint);
+
+} // namespace example

@@ -1,0 +1,104 @@
+// Drives every command on a small building as a user would, checks each result, undoes it, and draws it.
+
+#include "Tour/Picture.h"
+#include "Tour/Scene.h"
+#include "VyCommonEdit/Addin.h"
+#include "VyCommonEdit/EditUpdateEvents.h"
+#include "headless/Foundation/Text.h"
+
+#include <iomanip>
+#include <iostream>
+
+using example::Picture;
+using headless::ElementData;
+using headless::Model;
+using headless::ToUtf8;
+
+namespace
+{
+
+struct Listener final : vy::IVyCommonEditUpdateEventHandler
+{
+    void On(vy::IVyCommonEditUpdateEventArgs* pArgs) override
+    {
+        heard += ' ' + std::to_string(static_cast<int>(pArgs->GetEventSubType()));
+    }
+
+    std::string heard;
+};
+
+/// The elements of `state` that `other` lacks or has in another shape. A cut counts as a change of what it cuts.
+kort::ElementIdSet Differing(const Model::Snapshot& state, const Model::Snapshot& other)
+{
+    kort::ElementIdSet ids;
+    for (const auto& [id, data] : state)
+    {
+        const auto found = other.find(id);
+        if (found == other.end() || found->second.location != data.location ||
+            found->second.SolidHeight() != data.SolidHeight())
+            ids.insert(data.kind == headless::Kind::Cut ? data.Get<headless::Relation>()->second : id);
+    }
+    return ids;
+}
+
+std::string Summary(const Model::Snapshot& before, const Model::Snapshot& after)
+{
+    const auto added = std::ranges::count_if(after, [&](const auto& entry) { return !before.contains(entry.first); });
+    const auto changed = std::ranges::count_if(after, [&](const auto& entry) {
+        return before.contains(entry.first) && before.at(entry.first) != entry.second;
+    });
+    return std::to_string(added) + " added, " + std::to_string(changed) + " changed, " +
+           std::to_string(std::ssize(before) + added - std::ssize(after)) + " deleted";
+}
+
+bool Visit(const example::Stop& stop, Picture& picture)
+{
+    Listener listener;
+    vy::VyCommonEditEventHandlerProcess::Get()->RegisterEventHandler(&listener);
+    example::Scene scene;
+    const bool isAsExpected = stop.play(scene);
+    const Model& model = *scene.pEdited;
+    const Model::Snapshot after = model.TakeSnapshot();
+    const std::wstring transaction = model.UndoNames().empty() ? L"" : model.UndoNames().back();
+
+    Picture::Panel panel{.title = stop.title, .preview = scene.preview};
+    const kort::ElementIdSet editedIds = Differing(after, scene.before);
+    for (const auto& [id, data] : after)
+        Picture::Trace(model, id, editedIds.contains(id) ? panel.after : panel.unchanged);
+    const bool isUndone = model.Doc()->Undo() && model.TakeSnapshot() == scene.before;
+    if (isUndone)
+        for (const kort::ElementId id : Differing(scene.before, after))
+            Picture::Trace(model, id, panel.before);
+    picture.Add(std::move(panel));
+
+    const bool isQuiet =
+        scene.host.TakeMessages().empty() && std::exchange(headless::Messages::Get().debug, {}).empty();
+    std::cout << std::left << std::setw(23) << stop.title;
+    for (const std::wstring& prompt : scene.prompts)
+        std::cout << '[' << ToUtf8(prompt) << "] ";
+    std::cout << '"' << ToUtf8(transaction) << "\": " << Summary(scene.before, after)
+              << (listener.heard.empty() ? "" : "; announced" + listener.heard)
+              << (isUndone ? "; undone" : "; NOT UNDONE") << (isAsExpected && isQuiet ? "\n" : "; NOT AS EXPECTED\n");
+    return isAsExpected && isUndone && isQuiet;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: Tour PICTURE.svg\n";
+        return 2;
+    }
+    InitializeAddin();
+    Picture picture;
+    bool isAllWell = true;
+    for (const example::Stop& stop : example::TourStops())
+        isAllWell &= Visit(stop, picture);
+    UnInitializeAddin();
+
+    const bool isWritten = picture.Write(argv[1]);
+    std::cout << (isWritten ? "The picture is in " : "Could not write ") << argv[1] << '\n';
+    return isAllWell && isWritten ? 0 : 1;
+}
