@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Setup/Building.h"
+#include "headless/Host/Host.h"
+
+#include <random>
+
+/// A short run of random input on a fresh building and a second document. The seed decides all of it.
+class Episode
+{
+public:
+    /// For each command, how many edits it committed.
+    using Tally = std::map<std::string, long>;
+
+    /// Each input is written to `log` before it is sent.
+    Episode(unsigned seed, std::string& log, Tally& tally);
+
+    /// These two answer the invariant that is broken, or null.
+    const char* Step();
+    /// Leaves the command, and undoes everything.
+    const char* Finish();
+
+private:
+    using Model = headless::Model;
+
+    // Only the generator's raw output is used: distributions differ from one standard library to the next.
+    std::size_t Below(std::size_t limit) { return m_random() % limit; }
+    bool OneIn(std::size_t chances) { return Below(chances) == 0; }
+    template <class Range>
+    auto AnyOf(const Range& items)
+    {
+        return items[Below(std::size(items))];
+    }
+
+    const Model& Current() const { return m_isInSecond ? *m_second : m_building.model; }
+    kort::ElementIds PlacedElements() const;
+    kort::ElementIds AnySelection();
+    kort::Vector3d AnyPoint();
+    void Note(const std::string& input) { m_log += input + '\n'; }
+
+    const char* MoveMouse();
+    void StartCommand();
+    void PressKey();
+    void ChangeValue();
+    void SwitchView();
+    void ReopenSecond();
+    void UseClipboard();
+    void ArrayOrDrag();
+
+    std::mt19937 m_random;
+    std::string& m_log;
+    Tally& m_tally;
+    example::Building m_building;
+    std::optional<Model> m_second;
+    Model::Snapshot m_firstBefore;
+    Model::Snapshot m_secondBefore;
+    headless::Host m_host{m_building.model};
+    bool m_isInSecond = false;
+    kort::Vector3d m_lastPoint;
+    /// The command that is running, and what the current input's edit is counted for.
+    std::string m_command;
+    std::string m_editor;
+};
