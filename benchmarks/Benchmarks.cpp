@@ -196,7 +196,7 @@ void SingleEdit(State& state)
 {
     struct TimedBreak final : vy::ActionBreak
     {
-        TimedBreak(State& timer, Drawing& edited) : state(timer), drawing(edited) {}
+        TimedBreak(benchmark::State& timer, Drawing& edited) : state(timer), drawing(edited) {}
 
         void OnChildActionFinished(kort::IUiView*, const kort::ActionOutput&) override
         {
@@ -207,7 +207,7 @@ void SingleEdit(State& state)
                 });
         }
 
-        State& state;
+        benchmark::State& state;
         Drawing& drawing;
     };
     Drawing drawing(state.range());

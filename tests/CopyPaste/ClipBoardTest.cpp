@@ -1,0 +1,299 @@
+#include "VyCommonEdit/ClipBoard.h"
+
+#include "Setup/Commands.h"
+#include "Support/Fixture.h"
+#include "kort/Parameters.h"
+
+namespace
+{
+
+using headless::FamilyDefinition;
+using headless::Top;
+
+const std::vector<Vector3d> ROOM{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+/// The way from the room's first corner to the lowest corner of its box.
+constexpr Vector3d TO_BOX{-Model::WALL_THICKNESS / 2, -Model::WALL_THICKNESS / 2, 0};
+
+class Clip : public EditTest
+{
+protected:
+    Clip() { clipBoard.SetErrorMessage({}); }
+
+    void Copy(const ElementIds& ids) { ASSERT_TRUE(clipBoard.Copy(model.Doc(), model.Plan(), ids)); }
+
+    /// With a door in its south wall and a window in its north wall.
+    ElementIds AddRoom()
+    {
+        ElementIds ids = model.AddRoom(ROOM);
+        ids.push_back(model.AddDoor(ids[0], 1500));
+        ids.push_back(model.AddWindow(ids[2], 4000));
+        return ids;
+    }
+
+    void ExpectRefusal(const Model& target, const Matcher<std::wstring>& text)
+    {
+        const Model::Snapshot before = target.TakeSnapshot();
+        EXPECT_THAT(example::Paste(target, {target.Ground()}, {20000, 0}), IsEmpty());
+        EXPECT_THAT(clipBoard.GetLastErrorMessage(), text);
+        EXPECT_TRUE(target.TakeSnapshot() == before);
+    }
+
+    vy::ClipBoard& clipBoard = *vy::ClipBoard::Get();
+    Model other;
+};
+
+ElementIds IdsOnLevel(const Model& model, const kort::UniIdentity& category, ElementId levelId)
+{
+    ElementIds ids = model.Ids(category);
+    std::erase_if(ids, [&](ElementId id) {
+        const ElementId hostId = model.Data(id).hostId;
+        return model.Data(hostId.IsValid() ? hostId : id).storeyId != levelId;
+    });
+    return ids;
+}
+
+/// The level has the room of `AddRoom` and nothing else, with its first corner at the place.
+void ExpectRoom(const Model& model, ElementId levelId, const Vector3d& place)
+{
+    const ElementIds wallIds = IdsOnLevel(model, BuiltIn::BICU_STRUCTURE_WALL, levelId);
+    ASSERT_THAT(wallIds, SizeIs(ROOM.size()));
+    for (std::size_t i = 0; i < ROOM.size(); ++i)
+    {
+        const ElementData& wall = model.Data(wallIds[i]);
+        EXPECT_THAT(*wall.AsCurve(), Runs(ROOM[i] + place, ROOM[(i + 1) % ROOM.size()] + place));
+        EXPECT_EQ(wall.base.id, levelId);
+        EXPECT_NEAR(wall.SolidHeight(), Model::STOREY_HEIGHT, EXACT);
+        EXPECT_THAT(wall.joinIds, ElementsAre(SizeIs(1), SizeIs(1), IsEmpty()));
+        EXPECT_EQ(wall.joinIds[1], model.Data(wallIds[(i + 1) % ROOM.size()]).joinIds[0]);
+    }
+    const ElementIds doorIds = IdsOnLevel(model, BuiltIn::BICU_NEW_DOOR, levelId);
+    const ElementIds windowIds = IdsOnLevel(model, BuiltIn::BICU_NEW_WINDOW, levelId);
+    ASSERT_THAT(doorIds, SizeIs(1));
+    ASSERT_THAT(windowIds, SizeIs(1));
+    const ElementData& door = model.Data(doorIds[0]);
+    EXPECT_THAT(door.Anchor(), IsAt(place + Vector3d{1500, 0}));
+    EXPECT_EQ(door.hostId, wallIds[0]);
+    EXPECT_THAT(door.openingIds, AllOf(SizeIs(1), Eq(model.Data(wallIds[0]).openingIds)));
+    EXPECT_EQ(model.Data(windowIds[0]).hostId, wallIds[2]);
+}
+
+std::vector<std::wstring> FamilyNames(const Model& model)
+{
+    std::vector<std::wstring> names;
+    for (const ElementId id : model.Ids(Kind::Family))
+        names.push_back(model.Data(id).name);
+    return names;
+}
+
+void AddFamily(const Model& model, const FamilyDefinition& family)
+{
+    const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"载入", false);
+    headless::LoadFamily(*model.Doc(), family);
+    opTransaction->Commit();
+}
+
+TEST_F(Clip, PastesARoomOntoThreeLevelsAsOneUndoStep)
+{
+    const ElementIds levelIds{model.AddLevel(3000), model.AddLevel(6000), model.AddLevel(9000), model.AddLevel(12000)};
+    Copy(AddRoom());
+    EXPECT_THAT(clipBoard.GetMinPt(), IsAt(TO_BOX));
+    const Model::Snapshot before = model.TakeSnapshot();
+
+    example::Paste(model, {levelIds[0], levelIds[1], levelIds[2]}, Vector3d{10000, 500, 777} + TO_BOX);
+
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        ExpectRoom(model, levelIds[i], {10000, 500, 3000.0 * static_cast<double>(i + 1)});
+        for (const ElementId id : IdsOnLevel(model, BuiltIn::BICU_STRUCTURE_WALL, levelIds[i]))
+            EXPECT_EQ(model.Data(id).Get<Top>()->plane.id, levelIds[i + 1]);
+    }
+    for (const auto& [id, data] : before)
+        EXPECT_TRUE(model.Data(id) == data);
+    EXPECT_TRUE(clipBoard.HasContent());
+    ExpectOneUndoStep(L"粘贴", before);
+}
+
+TEST_F(Clip, KeepsTheHeightOfAWallThatLandsBetweenLevels)
+{
+    model.AddLevel(3000);
+    const ElementId upperId = model.AddLevel(7000);
+    Copy({model.AddWall({0, 0}, {6000, 0})});
+
+    const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"粘贴", true);
+    ElementIds newIds;
+    ASSERT_TRUE(clipBoard.PasteElevationView(model.Doc(), model.Elevation(),
+                                             clipBoard.GetMinPt() + Vector3d{500, 0, 3400}, newIds));
+    opTransaction->Commit();
+
+    ASSERT_THAT(newIds, SizeIs(1));
+    const ElementData& wall = model.Data(newIds[0]);
+    EXPECT_THAT(*wall.AsCurve(), Runs({500, 0, 3400}, {6500, 0, 3400}));
+    EXPECT_EQ(wall.Get<Top>()->plane.id, upperId);
+    EXPECT_NEAR(wall.Get<Top>()->offset, -600, EXACT);
+}
+
+TEST_F(Clip, MovesItsReferencePointToWhatWasPasted)
+{
+    Copy({model.AddLine({1000, 1000}, {3000, 2000})});
+    const ElementIds firstIds = example::Paste(model, {model.Ground()}, {5000, 5000});
+    ASSERT_THAT(firstIds, SizeIs(1));
+    EXPECT_THAT(CurveOf(firstIds[0]), Runs({5000, 5000}, {7000, 6000}));
+    EXPECT_THAT(clipBoard.GetMinPt(), IsAt({5000, 5000}));
+    EXPECT_THAT(clipBoard.GetCorners(),
+                ElementsAre(IsAt({5000, 5000}), IsAt({5000, 6000}), IsAt({7000, 5000}), IsAt({7000, 6000})));
+
+    const ElementIds secondIds = example::Paste(model, {model.Ground()}, {5000, 5500});
+    ASSERT_THAT(secondIds, SizeIs(1));
+    EXPECT_THAT(CurveOf(secondIds[0]), Runs({1000, 1500}, {3000, 2500}));
+}
+
+TEST_F(Clip, PastesARoomIntoAnotherDocumentWithNothingOfTheSourceLeftInIt)
+{
+    model.AddLevel(3000);
+    const ElementIds ids = AddRoom();
+    const kort::UniIdentity& mark = kort::GetParamDef_BuildingStoreyBuiltInParameter().GetUid();
+    model.SetParameter(ids[0], mark, std::wstring(L"Q1"));
+    const ElementId upperId = other.AddLevel(4000);
+    const ElementId markedId = other.AddLine({-9000, 0}, {-8000, 0});
+    other.SetParameter(markedId, mark, std::wstring(L"L1"));
+    const Model::Snapshot source = model.TakeSnapshot();
+    const Model::Snapshot target = other.TakeSnapshot();
+
+    Copy(ids);
+    example::Paste(other, {upperId}, Vector3d{500, 700} + TO_BOX);
+    Copy(ids);
+    example::Paste(other, {other.Ground()}, Vector3d{20000, 0} + TO_BOX);
+
+    ExpectRoom(other, upperId, {500, 700, 4000});
+    ExpectRoom(other, other.Ground(), {20000, 0});
+    EXPECT_THAT(FamilyNames(other), UnorderedElementsAre(L"单扇门", L"平开窗"));
+    EXPECT_THAT(other.Ids(Kind::InstanceType), SizeIs(2));
+    EXPECT_THAT(
+        other.Data(IdsOnLevel(other, BuiltIn::BICU_STRUCTURE_WALL, upperId).front()).parameters,
+        ElementsAre(Pair(other.Data(markedId).parameters.begin()->first, VariantWith<std::wstring>(Eq(L"Q1")))));
+    for (const auto& [id, data] : other.TakeSnapshot())
+        for (const ElementId namedId : data.References())
+            EXPECT_TRUE(other.Has(namedId)) << id.AsInt64() << " names " << namedId.AsInt64();
+    ExpectUnchanged(source);
+
+    other.Doc()->Undo();
+    other.Doc()->Undo();
+    EXPECT_TRUE(other.TakeSnapshot() == target);
+}
+
+TEST_F(Clip, LoadsAFamilyOfOtherParametersUnderTheNextFreeName)
+{
+    static const FamilyDefinition s_doubleDoor = [] {
+        FamilyDefinition family = headless::DoorFamily();
+        family.name = L"门（双扇）";
+        return family;
+    }();
+    FamilyDefinition plainer = s_doubleDoor;
+    plainer.types.front().values.pop_back();
+    AddFamily(other, plainer);
+    plainer.name = L"门（双扇）（副本1）";
+    AddFamily(other, plainer);
+    const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
+    Copy({wallId, model.AddOpening(wallId, 1500, s_doubleDoor)});
+    clipBoard.SetPasteToLevelIds({other.Ground()});
+    clipBoard.SetModelViewId(other.Plan());
+    const auto paste = [&] {
+        const auto opTransaction = kort::IUserTransaction::Create(other.Doc(), L"粘贴", true);
+        ElementIds newIds;
+        return clipBoard.Paste(other.Doc(), other.Plan(), {0, 9000}, newIds) && opTransaction->Commit();
+    };
+
+    clipBoard.SetLoadFamilyCallBack(nullptr);
+    EXPECT_FALSE(paste());
+    EXPECT_THAT(TakeWarnings(), Contains(L"获取Family异常!"));
+
+    clipBoard.SetLoadFamilyCallBack(
+        [](kort::IDocument* pDoc, const std::wstring&) { return headless::LoadFamily(*pDoc, s_doubleDoor); });
+    EXPECT_TRUE(paste());
+    EXPECT_TRUE(paste());
+    EXPECT_THAT(FamilyNames(other), ElementsAre(L"门（双扇）", L"门（双扇）（副本1）", L"门（双扇）（副本2）"));
+    for (const ElementId id : other.Ids(BuiltIn::BICU_NEW_DOOR))
+        EXPECT_EQ(other.Data(other.Data(id).typeId).ownerId, other.Ids(Kind::Family).back());
+}
+
+TEST_F(Clip, SaysWhyItRefusesAPaste)
+{
+    const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
+    const ElementId doorId = model.AddDoor(wallId, 1500);
+    Copy({doorId});
+    ExpectRefusal(model, ResultOf(
+                             [&](const std::wstring& text) {
+                                 return text.starts_with(L"构件【单扇门,M0921,") &&
+                                        text.ends_with(L"-ID" + std::to_wstring(wallId.AsInt64()) + L"】未被拷贝！");
+                             },
+                             true));
+
+    Copy({wallId, doorId});
+    FamilyDefinition namesake = headless::WindowFamily();
+    namesake.name = L"单扇门";
+    AddFamily(other, namesake);
+    ExpectRefusal(other, Eq(L"【族复制异常】：族名字相同，但是类别CategoryUid不同("
+                            L"这可能会导致未来不可预料的错误，请先修改)! 族名称 =单扇门"));
+
+    ExpectRefusal(Model(kort::DocumentKind::Family), Eq(L"目前仅支持同类型文档间的复制！"));
+}
+
+TEST_F(Clip, KeepsWhatIsInAnEditModeAndWhatIsOutsideApart)
+{
+    const auto enter = [&](const std::wstring& name) {
+        model.Doc()->EditModes().clear();
+        model.Doc()->EditModes().push_back(MakeOwner<headless::EditMode>(*model.Doc(), name, L"楼板", ElementId()));
+    };
+    Copy({model.AddLine({0, 0}, {1000, 0})});
+    enter(L"草图");
+    ExpectRefusal(model, Eq(L"编辑模式外的内容不允许复制到编辑模式内"));
+
+    Copy({model.AddLine({0, 500}, {1000, 500})});
+    const ElementIds newIds = example::Paste(model, {ElementId()}, {3000, 3000});
+    ASSERT_THAT(newIds, SizeIs(1));
+    EXPECT_THAT(CurveOf(newIds[0]), Runs({3000, 3000}, {4000, 3000}));
+
+    enter(L"轮廓");
+    ExpectRefusal(model, Eq(L"不同编辑模式之间暂不支持复制"));
+    model.Doc()->EditModes().clear();
+    ExpectRefusal(model, Eq(L"编辑模式内的内容不允许复制到编辑模式外"));
+}
+
+TEST_F(Clip, EmptiesWhenWhatItNamesChangesOrGoes)
+{
+    const ElementId lineId = model.AddLine({0, 0}, {1000, 0});
+    const ElementId bystanderId = model.AddLine({0, 500}, {1000, 500});
+    Copy({lineId});
+    model.Set(bystanderId, Trait::Pinned);
+    EXPECT_TRUE(clipBoard.HasContent());
+    model.Change(lineId, [](ElementData& line) { line.location = Line({0, 0}, {2000, 0}); });
+    EXPECT_FALSE(clipBoard.HasContent());
+
+    Copy({lineId});
+    const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"删除", true);
+    model.Doc()->DeleteElement(lineId);
+    opTransaction->Commit();
+    EXPECT_FALSE(clipBoard.HasContent());
+
+    {
+        Model closing;
+        ASSERT_TRUE(clipBoard.Copy(closing.Doc(), closing.Plan(), {closing.AddLine({0, 0}, {1000, 0})}));
+    }
+    EXPECT_THAT(example::Paste(model, {model.Ground()}, {}), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"粘贴的内容为空"));
+}
+
+TEST_F(Clip, PastesAnAssemblyWithItemsOfItsOwnOnTheNewLevel)
+{
+    const ElementId upperId = model.AddLevel(3000);
+    const ElementId columnId = model.AddColumn({1000, 1000});
+    Copy({model.AddAssembly({columnId})});
+    example::Paste(model, {upperId}, clipBoard.GetMinPt() + Vector3d{5000, 0});
+
+    const ElementIds newIds = IdsOnLevel(model, *model.Data(columnId).pCategory, upperId);
+    ASSERT_THAT(newIds, SizeIs(1));
+    EXPECT_THAT(PlaceOf(newIds[0]), IsAt({6000, 1000, 3000}));
+    EXPECT_EQ(model.Data(newIds[0]).ownerId, model.Ids(Kind::Assembly).back());
+}
+
+} // namespace
