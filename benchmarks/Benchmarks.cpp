@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <iostream>
 #include <malloc.h>
 #include <numeric>
 #include <random>
@@ -63,17 +64,23 @@ struct Drawing
 template <class Prepare, class Work, class Finish>
 void Measure(State& state, Prepare prepare, Work work, Finish finish)
 {
+    const auto startOver = [&] {
+        if (!finish() || !headless::Messages::Get().debug.empty())
+        {
+            std::cerr << "The result is wrong.\n";
+            std::exit(1);
+        }
+        prepare();
+    };
+    // The first round pays for fresh memory, and is left out.
     prepare();
+    work();
+    startOver();
     for ([[maybe_unused]] const auto iteration : state)
     {
         work();
         state.PauseTiming();
-        if (!finish() || !headless::Messages::Get().debug.empty())
-        {
-            state.SkipWithError("the result is wrong");
-            std::exit(1);
-        }
-        prepare();
+        startOver();
         state.ResumeTiming();
     }
 }

@@ -156,7 +156,7 @@ void PickActionBase::DrawSelectRectangleInReplay(const kort::IUiView* pCurrentVi
     const kort::IGraphicsStyle* pNoIntersect = pIntersect ? FindOrCreateStyle(*pDoc, NO_INTERSECT_STYLE) : nullptr;
     if (!pNoIntersect || !DeleteReplayRectangle())
         return;
-    opShape->SetGraphicsStyleId((isNoIntersect ? pNoIntersect : pIntersect)->GetId());
+    opShape->SetGraphicsStyleId(isNoIntersect ? pNoIntersect->GetId() : pIntersect->GetId());
 
     auto* pElement = kort::IPureGraphicsElement::Create(pDoc, kort::CreationOption::Transient);
     VY_CHECK(pElement, L"IPureGraphicsElement::Create 返回空指针");
