@@ -191,8 +191,11 @@ TEST_F(Clip, LoadsAFamilyOfOtherParametersUnderTheNextFreeName)
     FamilyDefinition plainer = s_doubleDoor;
     plainer.types.front().values.pop_back();
     AddFamily(other, plainer);
-    plainer.name = L"门（双扇）（副本1）";
-    AddFamily(other, plainer);
+    for (const wchar_t* name : {L"门（双扇）（副本1）", L"门（双扇）（副本1e3）", L"门（双扇）（副本2147483647）"})
+    {
+        plainer.name = name;
+        AddFamily(other, plainer);
+    }
     const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
     Copy({wallId, model.AddOpening(wallId, 1500, s_doubleDoor)});
     clipBoard.SetPasteToLevelIds({other.Ground()});
@@ -211,7 +214,7 @@ TEST_F(Clip, LoadsAFamilyOfOtherParametersUnderTheNextFreeName)
         [](kort::IDocument* pDoc, const std::wstring&) { return headless::LoadFamily(*pDoc, s_doubleDoor); });
     EXPECT_TRUE(paste());
     EXPECT_TRUE(paste());
-    EXPECT_THAT(FamilyNames(other), ElementsAre(L"门（双扇）", L"门（双扇）（副本1）", L"门（双扇）（副本2）"));
+    EXPECT_THAT(FamilyNames(other), ElementsAre(L"门（双扇）", L"门（双扇）（副本1）", _, _, L"门（双扇）（副本2）"));
     for (const ElementId id : other.Ids(BuiltIn::BICU_NEW_DOOR))
         EXPECT_EQ(other.Data(other.Data(id).typeId).ownerId, other.Ids(Kind::Family).back());
 }
@@ -283,17 +286,25 @@ TEST_F(Clip, EmptiesWhenWhatItNamesChangesOrGoes)
     EXPECT_THAT(TakeWarnings(), ElementsAre(L"粘贴的内容为空"));
 }
 
-TEST_F(Clip, PastesAnAssemblyWithItemsOfItsOwnOnTheNewLevel)
+TEST_F(Clip, PutsThePartsOfAnAssemblyAndOfAStripOnTheNewLevel)
 {
-    const ElementId upperId = model.AddLevel(3000);
     const ElementId columnId = model.AddColumn({1000, 1000});
-    Copy({model.AddAssembly({columnId})});
-    example::Paste(model, {upperId}, clipBoard.GetMinPt() + Vector3d{5000, 0});
+    const ElementIds ids{model.AddAssembly({columnId}), model.AddPostPouredStrip({0, 3000}, {4000, 3000})};
+    for (Model* pTarget : {&other, &model})
+    {
+        const ElementId upperId = pTarget->AddLevel(3000);
+        pTarget->AddLevel(6000);
+        Copy(ids);
+        example::Paste(*pTarget, {upperId}, clipBoard.GetMinPt() + Vector3d{5000, 0});
 
-    const ElementIds newIds = IdsOnLevel(model, *model.Data(columnId).pCategory, upperId);
-    ASSERT_THAT(newIds, SizeIs(1));
-    EXPECT_THAT(PlaceOf(newIds[0]), IsAt({6000, 1000, 3000}));
-    EXPECT_EQ(model.Data(newIds[0]).ownerId, model.Ids(Kind::Assembly).back());
+        const ElementIds columnIds = IdsOnLevel(*pTarget, *model.Data(columnId).pCategory, upperId);
+        ASSERT_THAT(columnIds, SizeIs(1));
+        EXPECT_THAT(pTarget->Data(columnIds[0]).Anchor(), IsAt({6000, 1000, 3000}));
+        EXPECT_EQ(pTarget->Data(columnIds[0]).ownerId, pTarget->Ids(Kind::Assembly).back());
+        const ElementIds stripIds = IdsOnLevel(*pTarget, Tarvik::VY_POST_POURED_STRIP, upperId);
+        ASSERT_THAT(stripIds, SizeIs(1));
+        EXPECT_THAT(*pTarget->Data(stripIds[0]).AsCurve(), Runs({5000, 3000, 3000}, {9000, 3000, 3000}));
+    }
 }
 
 } // namespace

@@ -54,9 +54,10 @@ void VyOpeningAlignmentPickPostProcessor::Process(kort::IPickEventArgs* pArgs)
     VY_CHECK(opPickResult, L"opPickResult为空");
     auto& candidates = opPickResult->GetAllPicks();
     std::erase_if(candidates, [](const auto& opCandidate) { return !VY_EXPECT(opCandidate, L"candidate为空"); });
-    const auto others = std::ranges::stable_partition(
-        candidates, [&](const auto& opCandidate) { return HoldsOpeningOfWall(*pDoc, wallId, *opCandidate); });
-    if (others.size() < candidates.size())
+    const auto firstOther = std::stable_partition(candidates.begin(), candidates.end(), [&](const auto& opCandidate) {
+        return HoldsOpeningOfWall(*pDoc, wallId, *opCandidate);
+    });
+    if (firstOther != candidates.begin())
         pArgs->SetPickResult(std::move(opPickResult));
 }
 

@@ -31,6 +31,16 @@ void CopyElementToOtherDocument(const IElement& element, const vy::Rise& rise)
         Fit(element, rise);
 }
 
+/// A post-poured strip is listed by its mother, while its storey is kept by the body that was copied along.
+void FitStripBodies(ElementIdSet carriedIds, const ElementIds& listedIds, const vy::Rise& rise)
+{
+    for (const ElementId id : listedIds)
+        carriedIds.erase(id);
+    for (const ElementId id : carriedIds)
+        if (const auto* pBody = quick_cast<IInstance>(rise.to.GetElement(id)); vy::VyPostPouredStrip::Get(pBody))
+            vy::CopyElementsByBuildingStorey(*pBody, rise);
+}
+
 } // namespace
 
 CopyElementsBatchDataChangeRequest::CopyElementsBatchDataChangeRequest(
@@ -56,6 +66,8 @@ bool CopyElementsBatchDataChangeRequest::Execute()
                         vy::ClipBoardUtils::GetAllNonStoreyLevel(m_pDocTo)};
     if (rise.IsWithinDocument() && MathUtils::IsZero(rise.height, Constants::DOUBLE_EPS))
         return true;
+    if (rise.IsWithinDocument())
+        FitStripBodies(allNewIds, *m_pNewElementIds, rise);
     return FitCopies(rise) && std::ranges::all_of(allNewIds, [&](ElementId id) {
                return vy::FitWorkLevel(quick_cast<IModelView>(m_pDocTo->GetElement(id)), rise);
            });

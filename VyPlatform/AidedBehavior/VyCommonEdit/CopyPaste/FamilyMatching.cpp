@@ -73,8 +73,9 @@ std::wstring GetNewFamilyName(const kort::IDocument* pDocTo, const std::wstring&
         const std::size_t end = taken.starts_with(prefix) ? taken.find(closing, prefix.size()) : std::wstring::npos;
         if (end == std::wstring::npos || end + closing.size() != taken.size())
             continue;
-        if (const int number = ReadInteger(taken.substr(prefix.size(), end - prefix.size()));
-            number < std::numeric_limits<int>::max())
+        const std::wstring digits = taken.substr(prefix.size(), end - prefix.size());
+        if (const int number = ReadInteger(digits);
+            digits.find_first_of(L".eE") == std::wstring::npos && number < std::numeric_limits<int>::max())
             next = std::max(next, number + 1);
     }
     return prefix + std::to_wstring(next) + closing;

@@ -190,6 +190,8 @@ bool TrimMultiElementPickFilter::AllowGraphicsNode(const kort::IGraphicsNodeRefe
     const auto* pFace = kort::quick_cast<kort::IGraphicsBRepFace>(pNode);
     if (m_pickedNodeReference->IsSet())
         return !pFace && MeetsBoundary(reference);
+    if (!reference.GetGraphicsNode())
+        return false;
     if (pFace)
         return CanFaceBound(*pFace, opNodeAndTransform->m_opTransfrom.get());
     return kort::quick_cast<kort::IGraphicsCurve3d>(pNode) != nullptr;
