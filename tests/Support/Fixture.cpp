@@ -52,7 +52,7 @@ Vector3d Polar(double radius, double degrees)
 
 EditTest::EditTest()
 {
-    vy::VyCommonEditEventHandlerProcess::Get()->RegisterEventHandler(this);
+    vy::VyCommonEditEventHandlerProcess::Get()->RegisterEventHandler(&m_listener);
 }
 
 EditTest::~EditTest()
@@ -86,11 +86,11 @@ void EditTest::ExpectOneUndoStep(const std::wstring& name, const Model::Snapshot
     ExpectUnchanged(before);
 }
 
-void EditTest::On(vy::IVyCommonEditUpdateEventArgs* pArgs)
+void EditTest::Listener::On(vy::IVyCommonEditUpdateEventArgs* pArgs)
 {
     if (pArgs && pArgs->GetDocument())
-        m_notices.push_back({pArgs->GetEventSubType(), pArgs->GetModifiedElementIds(),
-                             headless::Document::From(pArgs->GetDocument())->IsInTransaction()});
+        notices.push_back({pArgs->GetEventSubType(), pArgs->GetModifiedElementIds(),
+                           headless::Document::From(pArgs->GetDocument())->IsInTransaction()});
 }
 
 void kort::PrintTo(const Vector3d& point, std::ostream* pOut)

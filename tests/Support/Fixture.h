@@ -86,7 +86,7 @@ Vector3d Polar(double radius, double degrees);
 ///
 /// The test fails on a debug warning, an assertion or a message to the user that it has not taken, and on a
 /// transaction that is left open.
-class EditTest : public Test, private vy::IVyCommonEditUpdateEventHandler
+class EditTest : public Test
 {
 protected:
     EditTest();
@@ -94,7 +94,7 @@ protected:
 
     /// Each answers what has come since it was last called.
     static std::vector<std::wstring> TakeWarnings();
-    std::vector<Notice> TakeNotices() { return std::exchange(m_notices, {}); }
+    std::vector<Notice> TakeNotices() { return std::exchange(m_listener.notices, {}); }
 
     const Curve& CurveOf(ElementId id) const { return *model.Data(id).AsCurve(); }
     Vector3d PlaceOf(ElementId id) const { return model.Data(id).Anchor(); }
@@ -108,9 +108,14 @@ protected:
     headless::Host host{model};
 
 private:
-    void On(vy::IVyCommonEditUpdateEventArgs* pArgs) override;
+    struct Listener final : vy::IVyCommonEditUpdateEventHandler
+    {
+        void On(vy::IVyCommonEditUpdateEventArgs* pArgs) override;
 
-    std::vector<Notice> m_notices;
+        std::vector<Notice> notices;
+    };
+
+    Listener m_listener;
 };
 
 // For the messages of failed tests.
