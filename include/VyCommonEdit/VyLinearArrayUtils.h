@@ -16,7 +16,7 @@ public:
     /// Makes `count` - 1 copies of the elements, `distance` apart along the direction, in the caller's transaction.
     ///
     /// True only when every copy was made. An element that may not be arrayed is left out and listed in the errors,
-    /// and the others are still arrayed; copies that cannot be moved to their place end the array there. Nothing is
+    /// and the others are still arrayed; so is one from the first place that its copy cannot be moved to. Nothing is
     /// copied for a missing element, a count below 2, a direction of no length, or a distance that is not a positive
     /// finite number. Either output may be null.
     static bool LinearArray(const kort::IDocument* pDoc, const kort::ElementIdSet& ids, kort::Vector3d direction,

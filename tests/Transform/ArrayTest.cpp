@@ -177,9 +177,13 @@ TEST_F(LinearArray, CopiesNothingForInputThatGivesNoArray)
     ExpectUnchanged(before);
 }
 
-TEST_F(LinearArray, EndsWhereADoorWouldLeaveItsWall)
+TEST_F(LinearArray, EndsForADoorWhereItWouldLeaveItsWallAndGoesOnForTheRest)
 {
-    EXPECT_FALSE(Array({door}, Vector3d::UnitX, 2000, 5));
+    const ElementId columnId = model.AddColumn({0, 9000});
+    EXPECT_FALSE(Array({door, columnId}, Vector3d::UnitX, 2000, 5));
+    const ElementIds columnIds = model.Ids(*model.Data(columnId).pCategory);
+    ASSERT_THAT(columnIds, SizeIs(5));
+    EXPECT_THAT(PlaceOf(columnIds.back()), IsAt({8000, 9000}));
     EXPECT_THAT(model.Ids(BuiltIn::BICU_NEW_DOOR), SizeIs(3));
     EXPECT_THAT(model.Data(wall).openingIds, SizeIs(3));
     EXPECT_THAT(errors, ElementsAre(Pair(door, L"门窗洞口超出了所在墙的范围")));

@@ -7,12 +7,12 @@
 namespace vy
 {
 
-kort::IDocument* DocumentOf(const kort::IUiView* pView)
+kort::IDocument* DocumentOf(const kort::IUiView* pView, const wchar_t* missingWarning)
 {
     VY_CHECK(pView, L"pCurrentView为空", nullptr);
     VY_CHECK(pView->GetUiDocument(), L"pUiDoc为空", nullptr);
     kort::IDocument* pDoc = pView->GetUiDocument()->GetDbDocument();
-    VY_CHECK(pDoc, L"pDoc为空", nullptr);
+    VY_CHECK(pDoc, missingWarning, nullptr);
     return pDoc;
 }
 
@@ -25,12 +25,12 @@ const kort::ICamera* CameraOf(const kort::IUiView* pView)
     return pCamera;
 }
 
-kort::OwnerPtr<kort::IPlane> WorkPlaneOf(const kort::IUiView* pView)
+kort::OwnerPtr<kort::IPlane> WorkPlaneOf(const kort::IUiView* pView, const wchar_t* missingWarning)
 {
     VY_CHECK(pView, L"pCurrentView为空", nullptr);
     VY_CHECK(pView->GetModelView(), L"pModelView为空", nullptr);
     kort::OwnerPtr<kort::IPlane> opPlane = pView->GetModelView()->GetWorkPlane();
-    VY_CHECK(opPlane, L"pWorkPlane为空", nullptr);
+    VY_CHECK(opPlane, missingWarning, nullptr);
     return opPlane;
 }
 

@@ -7,9 +7,9 @@
 namespace vy
 {
 
-kort::IDocument* DocumentOf(const kort::IUiView* pView);
+kort::IDocument* DocumentOf(const kort::IUiView* pView, const wchar_t* missingWarning = L"pDoc为空");
 const kort::ICamera* CameraOf(const kort::IUiView* pView);
-kort::OwnerPtr<kort::IPlane> WorkPlaneOf(const kort::IUiView* pView);
+kort::OwnerPtr<kort::IPlane> WorkPlaneOf(const kort::IUiView* pView, const wchar_t* missingWarning = L"pWorkPlane为空");
 
 /// The foot of the point on the work plane; the origin when there is none.
 kort::Vector3d OnWorkPlane(const kort::IUiView* pView, const kort::Vector3d& point);

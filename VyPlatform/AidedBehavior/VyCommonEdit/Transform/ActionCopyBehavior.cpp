@@ -24,7 +24,7 @@ std::wstring ActionCopyBehavior::GetPromptMessage(CopyActionStatus status) const
 kort::ElementIds ActionCopyBehavior::GetElementIdsToBeCopied(kort::IUiView* pCurrentView,
                                                              const kort::ElementIds& candidateIds) const
 {
-    const kort::IDocument* pDoc = DocumentOf(pCurrentView);
+    const kort::IDocument* pDoc = DocumentOf(pCurrentView, L"doc为空");
     if (!pDoc)
         return {};
     kort::ElementIds ids;
@@ -41,7 +41,7 @@ kort::ElementIds ActionCopyBehavior::GetElementIdsToBeCopied(kort::IUiView* pCur
 void ActionCopyBehavior::OnLineFinished(kort::IUiView* pCurrentView, const kort::Vector3d& start,
                                         const kort::Vector3d& end, const kort::ElementIds& ids) const
 {
-    kort::IDocument* pDoc = DocumentOf(pCurrentView);
+    kort::IDocument* pDoc = DocumentOf(pCurrentView, L"doc为空");
     if (!pDoc)
         return;
     const auto opTransaction = BeginTransaction(pDoc, L"复制");

@@ -287,7 +287,7 @@ void ActionCreateRadialArray::UpdateTempGRep(kort::IUiView* pCurrentView, const 
     if (!m_opBehavior->GetPreviewGRepOnPickPointUpdated(m_status, pCurrentView, point, opGroup))
     {
         VY_CHECK(opGroup, L"upGpGRep为空");
-        const kort::Vector3d& center = m_values.center;
+        const kort::Vector3d center = AdjustRotationAnglePoint(pCurrentView, m_values.center);
         const kort::Vector3d cursor = AdjustRotationAnglePoint(pCurrentView, point);
         auto opCenterPoint = kort::IGraphicsPoint::Create(center, kort::PointStyle::Cross);
         VY_CHECK(opCenterPoint, L"centerPoint为空");

@@ -244,12 +244,13 @@ void ActionRotateElement::UpdateTempGRep(kort::IUiView* pCurrentView, const kort
     if (!pCamera)
         return;
 
+    const kort::Vector3d center = AdjustRotationAnglePoint(pCurrentView, m_center);
     const kort::Vector3d cursor = AdjustRotationAnglePoint(pCurrentView, point);
     auto opShape = kort::IGraphicsElementShape::Create(kort::RenderLayer::Temporary);
-    opShape->AddChild(CentreMark(*pCamera, m_center, CENTRE_MARK_RADIUS));
+    opShape->AddChild(CentreMark(*pCamera, center, CENTRE_MARK_RADIUS));
     opShape->AddChild(
-        isStart ? Spoke(m_center, cursor, SPOKE_OVERSHOOT)
-                : AngleDimension(pCurrentView, m_center, AdjustRotationAnglePoint(pCurrentView, m_startPoint), cursor));
+        isStart ? Spoke(center, cursor, SPOKE_OVERSHOOT)
+                : AngleDimension(pCurrentView, center, AdjustRotationAnglePoint(pCurrentView, m_startPoint), cursor));
     DrawTempGraphicsElementShape(std::move(opShape));
 }
 

@@ -53,7 +53,7 @@ kort::OwnerPtr<kort::IGraphicsNode> Spoke(const Vector3d& centre, const Vector3d
 kort::OwnerPtr<kort::IGraphicsNode> AngleDimension(const kort::IUiView* pView, const Vector3d& centre,
                                                    const Vector3d& start, const Vector3d& cursor)
 {
-    const kort::OwnerPtr<kort::IPlane> opWorkPlane = WorkPlaneOf(pView);
+    const kort::OwnerPtr<kort::IPlane> opWorkPlane = WorkPlaneOf(pView, L"pPlane为空");
     if (!opWorkPlane)
         return nullptr;
     const Vector3d end = centre + (cursor - centre).Normalized() * start.DistanceTo(centre);

@@ -43,6 +43,48 @@ void Report(VyLinearArrayUtils::Errors* pErrors, const Ids& ids, const std::wstr
             pErrors->emplace(id, reason);
 }
 
+void DeleteAll(kort::IDocument* pDoc, const kort::ElementIds& ids)
+{
+    for (const kort::ElementId id : ids)
+        pDoc->DeleteElement(id);
+}
+
+/// The copies in the order of their sources, or none when they cannot be moved that way.
+kort::ElementIds CopyBy(kort::IDocument* pDoc, const kort::ElementIds& ids, const kort::Vector3d& way,
+                        std::wstring& reason)
+{
+    kort::ElementIds copyIds = VyCopyUtils::CopyElements(pDoc, ids, {}, nullptr, kort::ElementId::InvalidID);
+    if (LumoMoveUtils::MoveElements(pDoc, copyIds, kort::Vector3d::Zero, way, &reason))
+        return copyIds;
+    DeleteAll(pDoc, copyIds);
+    return {};
+}
+
+/// Tries each source alone, a host with its listed openings, and answers those that can be copied that way.
+kort::ElementIds KeepThoseThatFit(kort::IDocument* pDoc, const kort::ElementIds& sortedIds, const kort::Vector3d& way,
+                                  VyLinearArrayUtils::Errors* pErrors)
+{
+    std::map<kort::ElementId, kort::ElementIds> groups;
+    for (const kort::ElementId id : sortedIds)
+    {
+        const kort::ElementId hostId = pDoc->GetElement(id)->GetHostElementId();
+        groups[std::ranges::binary_search(sortedIds, hostId) ? hostId : id].push_back(id);
+    }
+    kort::ElementIds keptIds;
+    for (const auto& [carrierId, ids] : groups)
+    {
+        std::wstring reason;
+        const kort::ElementIds trialIds = CopyBy(pDoc, ids, way, reason);
+        DeleteAll(pDoc, trialIds);
+        if (trialIds.empty())
+            Report(pErrors, ids, reason);
+        else
+            keptIds.insert(keptIds.end(), ids.begin(), ids.end());
+    }
+    std::ranges::sort(keptIds);
+    return keptIds;
+}
+
 } // namespace
 
 bool VyLinearArrayUtils::LinearArray(const kort::IDocument* pDoc, const kort::ElementIdSet& ids,
@@ -80,13 +122,16 @@ bool VyLinearArrayUtils::LinearArray(const kort::IDocument* pDoc, const kort::El
     for (; made < count; ++made)
     {
         // Each copy is placed from its source, so that no error adds up along the array.
-        const kort::ElementIds copyIds =
-            VyCopyUtils::CopyElements(pTarget, sourceIds, {}, nullptr, kort::ElementId::InvalidID);
         const kort::Vector3d way = StepVector(kort::Vector3d::Zero, direction * distance, false, count, made);
-        if (std::wstring reason; !LumoMoveUtils::MoveElements(pTarget, copyIds, kort::Vector3d::Zero, way, &reason))
+        std::wstring reason;
+        kort::ElementIds copyIds = CopyBy(pTarget, sourceIds, way, reason);
+        if (copyIds.empty())
         {
-            for (const kort::ElementId id : copyIds)
-                pTarget->DeleteElement(id);
+            sourceIds = KeepThoseThatFit(pTarget, sourceIds, way, pErrors);
+            copyIds = CopyBy(pTarget, sourceIds, way, reason);
+        }
+        if (copyIds.empty())
+        {
             Report(pErrors, sourceIds, reason);
             break;
         }
