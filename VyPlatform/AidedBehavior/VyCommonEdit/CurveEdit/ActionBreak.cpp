@@ -51,15 +51,17 @@ kort::OwnerPtr<kort::ILine3d> CreatePickLine(const kort::Vector3d& point)
     return opLine;
 }
 
+bool IsPlacedOtherThanByCurve(const kort::IElement& element)
+{
+    const kort::IElementPosition* pPosition = element.GetPosition();
+    return pPosition && !kort::quick_cast<kort::IPositionCurve2d>(pPosition->GetPositionGeometry());
+}
+
 std::optional<kort::Vector3d> FindBreakPoint(const kort::IElement& element, const kort::ILine3d& pickLine)
 {
     std::vector<kort::Coordinate3d> points;
     if (const kort::IElementPosition* pPosition = element.GetPosition())
-    {
-        VY_CHECK(kort::quick_cast<kort::IPositionCurve2d>(pPosition->GetPositionGeometry()),
-                 L"pBreakElement不适用于打断", std::nullopt);
         points = pPosition->GetLocationPoints();
-    }
     kort::OwnerPtr<kort::ICurve3d> opCurve;
     if (points.size() == 2)
         opCurve = kort::ILine3d::Create(points[0].GetOrigin(), points[1].GetOrigin());
@@ -172,6 +174,7 @@ void ActionBreak::BreakElement() const
 
     const kort::IElement* pElement = pDoc->GetElement(id);
     VY_CHECK(pElement, L"pBreakElement为空");
+    VY_CHECK(!IsPlacedOtherThanByCurve(*pElement), L"pBreakElement不适用于打断");
     const std::optional<kort::Vector3d> point = FindBreakPoint(*pElement, *opPickLine);
     if (!point)
         return;
@@ -198,9 +201,10 @@ bool ActionBreak::BreakPostPouredStript(kort::IDocument* pDoc, kort::ElementId i
     const kort::IInstance* pChild = IVyPostPouredStripMother::Get(pElement)->GetChildInstance();
     VY_CHECK(pChild, L"pInstance为空", false);
     VY_CHECK(pChild->GetId().IsValid(), L"breakid无效", false);
+    VY_CHECK(!IsPlacedOtherThanByCurve(*pChild), L"pBreakElement不适用于打断", false);
     const std::optional<kort::Vector3d> point = FindBreakPoint(*pChild, *pPickLine);
     if (!point)
-        return false;
+        return true; // The click is dealt with: the mother must not be broken in the strip's place.
 
     const auto opTransaction = BeginTransaction(pDoc, L"打断");
     VY_CHECK(opTransaction, L"ut为空", false);
