@@ -307,4 +307,30 @@ TEST_F(Clip, PutsThePartsOfAnAssemblyAndOfAStripOnTheNewLevel)
     }
 }
 
+TEST_F(Clip, PutsAnnotationsInTheTargetsViewAndDrawingLinesOnItsActiveDraftingPlane)
+{
+    const auto addDraftingPlane = [](Model& owner) {
+        const ElementId id = owner.AddReferencePlane({0, 0}, {1000, 0}, Vector3d::UnitZ);
+        owner.Set(id, Trait::Drafting);
+        return id;
+    };
+    const ElementId activeId = addDraftingPlane(other);
+    other.Set(activeId, Trait::Active);
+    addDraftingPlane(other);
+    const ElementId planeId = addDraftingPlane(model);
+    const Curve line = Line({0, 500}, {1000, 500});
+    Copy({model.Add({.kind = Kind::DrawingLine, .location = line, .base = {planeId}}),
+          model.Add({.kind = Kind::Dimension, .location = line, .viewId = model.Plan()}),
+          model.Add({.kind = Kind::AnnotationText, .location = line, .viewId = model.Plan()})});
+
+    const ElementIds newIds = example::Paste(other, {other.Ground()}, {2000, 2000});
+
+    ASSERT_THAT(newIds, SizeIs(3));
+    for (const ElementId id : newIds)
+        EXPECT_THAT(*other.Data(id).AsCurve(), Runs({2000, 2000}, {3000, 2000}));
+    EXPECT_EQ(other.Data(newIds[0]).base.id, activeId);
+    EXPECT_EQ(other.Data(newIds[1]).viewId, other.Plan());
+    EXPECT_EQ(other.Data(newIds[2]).viewId, other.Plan());
+}
+
 } // namespace
