@@ -116,4 +116,19 @@ TEST_F(Cut, ADoorCutsWithItsVoid)
     EXPECT_TRUE(RelationOf(model.Ids(Kind::Cut)[1]).cutsByOpening);
 }
 
+TEST_F(Cut, ArcWallsThatOnlyTouchDoNotCutEachOther)
+{
+    const auto addArc = [&](double r, double from, double to) {
+        return model.AddWall(Arc(Polar(r, from), Polar(r, (from + to) / 2), Polar(r, to)));
+    };
+    const ElementId cutter = addArc(10000, 0, 90);
+    addArc(10200, 17, 120);
+    const ElementId overlapping = addArc(9800.1, 33, 150);
+    CutWith(Polar(10000, 5), Polar(10200, 110));
+    EXPECT_THAT(Cuts(), IsEmpty());
+    EXPECT_THAT(host.TakeMessages(), SizeIs(1));
+    CutWith(Polar(10000, 5), Polar(9800, 140));
+    EXPECT_THAT(Cuts(), ElementsAre(Pair(cutter, overlapping)));
+}
+
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "headless/Geometry/Offset.h"
 
-using kort::Vector2d;
-
 namespace headless
 {
 
@@ -33,108 +31,87 @@ Outline OutlineAround(const Curve& axis, double width)
     return {*right, *endCap, left->Reversed(), *startCap};
 }
 
-Polygon::Polygon(const Outline& outline, const Coordinate3d& plane) : m_plane(plane)
+bool Area::Encloses(const Vector3d& point) const
 {
-    for (const Curve& curve : outline)
+    // Seen from inside, the border goes round once.
+    const Vector3d eye = Flatten(point);
+    double turned = 0;
+    for (const Curve& side : m_outline)
     {
-        const std::vector<Vector3d> points = curve.Polyline();
-        for (std::size_t i = 1; i < points.size(); ++i)
-            m_sides.push_back({plane.GetLocalPointXY(points[i - 1]), plane.GetLocalPointXY(points[i])});
+        const Vector3d from = side.Start() - eye;
+        const Vector3d to = side.End() - eye;
+        double angle = std::atan2(from.Cross(to).Dot(m_normal), from.Dot(to));
+        // From within its circle, an arc is seen to turn its own way only, and maybe by more than half a turn.
+        if (side.IsArc() && eye.DistanceTo(side.Centre()) < side.Radius())
+        {
+            const double round = std::copysign(FULL_TURN, side.Normal().Dot(m_normal));
+            angle = side.IsClosed() ? round : angle * round > 0 ? angle : angle + round;
+        }
+        turned += angle;
     }
+    return std::abs(turned) > FULL_TURN / 2;
 }
 
-std::optional<double> Polygon::Crossing(const Side& side, const Side& other)
+std::vector<double> Area::StretchesOf(const Curve& curve) const
 {
-    const auto cross = [](const Vector2d& u, const Vector2d& v) { return u.x * v.y - u.y * v.x; };
-    const double area = cross(side.b - side.a, other.b - other.a);
-    if (area == 0)
-        return std::nullopt;
-    const double alongSide = cross(other.a - side.a, other.b - other.a) / area;
-    const double alongOther = cross(other.a - side.a, side.b - side.a) / area;
-    if (alongSide < 0 || alongSide > 1 || alongOther < 0 || alongOther > 1)
-        return std::nullopt;
-    return alongSide;
-}
+    const std::optional<Curve> image = curve.Projected(m_outline.front().Start(), m_normal);
+    if (!image)
+        return {0, curve.Length() / 2, curve.Length()};
 
-std::vector<double> Polygon::HeightsAt(double x) const
-{
-    std::vector<double> heights;
-    for (const auto& [a, b] : m_sides)
-        if ((a.x <= x) != (b.x <= x))
-            heights.push_back(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
-    std::ranges::sort(heights);
-    return heights;
-}
-
-bool Polygon::Holds(const Vector2d& point) const
-{
-    if (std::ranges::count_if(HeightsAt(point.x), [&](double y) { return y < point.y; }) % 2 == 1)
-        return true;
-    return std::ranges::any_of(m_sides, [&](const Side& side) {
-        const std::optional<Curve> line = Curve::Line({side.a.x, side.a.y}, {side.b.x, side.b.y});
-        return line && line->Contains({point.x, point.y});
-    });
-}
-
-bool Polygon::Covers(const Vector3d& point) const
-{
-    return Holds(m_plane.GetLocalPointXY(point));
-}
-
-bool Polygon::Covers(const Curve& curve) const
-{
-    // Between two crossings of the border a chord is all inside or all outside, so its middle tells.
-    const std::vector<Vector3d> points = curve.Polyline();
-    for (std::size_t i = 1; i < points.size(); ++i)
+    // A cut too many does no harm. Those at the corners divide a curve that runs along the border for a while.
+    std::vector<double> cuts{0, image->Length()};
+    for (const Curve& side : m_outline)
     {
-        const Side chord{m_plane.GetLocalPointXY(points[i - 1]), m_plane.GetLocalPointXY(points[i])};
-        std::vector<double> cuts{0, 1};
-        for (const Side& side : m_sides)
-            if (const std::optional<double> cut = Crossing(chord, side))
-                cuts.push_back(*cut);
-        std::ranges::sort(cuts);
-        for (std::size_t k = 1; k < cuts.size(); ++k)
-            if (!Covers(points[i - 1] + (points[i] - points[i - 1]) * ((cuts[k - 1] + cuts[k]) / 2)))
-                return false;
+        cuts.push_back(image->NearestParameter(side.Start()));
+        for (const Vector3d& crossing : IntersectCarriers(*image, side, m_normal))
+            cuts.push_back(image->NearestParameter(crossing));
     }
-    return true;
+    std::ranges::sort(cuts);
+
+    std::vector<double> middles;
+    for (std::size_t i = 1; i < cuts.size(); ++i)
+        if (cuts[i] > cuts[i - 1])
+            middles.push_back((cuts[i - 1] + cuts[i]) / 2 * (curve.Length() / image->Length()));
+    return middles;
 }
 
-bool Polygon::Overlaps(const Polygon& other) const
+bool Area::Covers(const Vector3d& point) const
 {
-    // Slice the plane at every corner and crossing. Within a slice no two sides change order, so one vertical line
-    // through its middle shows whether there is shared area in it. Sides that lie on each other need no special case.
-    std::vector<double> slices;
-    for (const Side& side : other.m_sides)
-        slices.push_back(side.a.x);
-    for (const Side& side : m_sides)
-    {
-        slices.push_back(side.a.x);
-        for (const Side& otherSide : other.m_sides)
-            if (const std::optional<double> cut = Crossing(side, otherSide))
-                slices.push_back(side.a.x + (side.b.x - side.a.x) * *cut);
-    }
-    std::ranges::sort(slices);
+    return Encloses(point) ||
+           std::ranges::any_of(m_outline, [flat = Flatten(point)](const Curve& side) { return side.Contains(flat); });
+}
 
-    for (std::size_t s = 1; s < slices.size(); ++s)
+bool Area::Covers(const Curve& curve) const
+{
+    // A stretch is all inside or all outside, so its middle tells.
+    return std::ranges::all_of(StretchesOf(curve), [&](double t) { return Covers(curve.PointAt(t)); });
+}
+
+bool Area::OverlapsAlongBorder(const Area& other) const
+{
+    for (const Curve& side : m_outline)
     {
-        if (slices[s] - slices[s - 1] <= LENGTH_EPS)
-            continue;
-        const std::vector<double> mine = HeightsAt((slices[s - 1] + slices[s]) / 2);
-        const std::vector<double> theirs = other.HeightsAt((slices[s - 1] + slices[s]) / 2);
-        for (std::size_t i = 1; i < mine.size(); i += 2)
-            for (std::size_t k = 1; k < theirs.size(); k += 2)
-                if (std::min(mine[i], theirs[k]) - std::max(mine[i - 1], theirs[k - 1]) > LENGTH_EPS)
+        for (const double t : other.StretchesOf(side))
+        {
+            const Vector3d step = m_normal.Cross(side.TangentAt(t)) * LENGTH_EPS;
+            for (const Vector3d& beside : {side.PointAt(t) + step, side.PointAt(t) - step})
+                if (Encloses(beside) && other.Encloses(beside))
                     return true;
+        }
     }
     return false;
 }
 
+bool Area::Overlaps(const Area& other) const
+{
+    // What is shared is bounded by stretches of the two borders. Sides that lie on each other need no special case.
+    return OverlapsAlongBorder(other) || other.OverlapsAlongBorder(*this);
+}
+
 bool Prism::Overlaps(const Prism& other) const
 {
-    const Coordinate3d plane(base.front().Start());
     return std::min(Top(), other.Top()) - std::max(Bottom(), other.Bottom()) > LENGTH_EPS &&
-           Polygon(base, plane).Overlaps({other.base, plane});
+           Footprint().Overlaps(other.Footprint());
 }
 
 } // namespace headless

@@ -14,33 +14,29 @@ KORT_API Outline OutlineThrough(const std::vector<Vector3d>& corners);
 /// The outline of a strip about a horizontal curve; empty when an arc is too tight for that width.
 Outline OutlineAround(const Curve& axis, double width);
 
-/// An outline in the XY coordinates of a plane, with its arcs as chords.
-class Polygon
+/// What an outline encloses, as seen along the normal of its plane. It borrows the outline.
+class Area
 {
 public:
-    Polygon(const Outline& outline, const Coordinate3d& plane);
+    Area(const Outline& outline, const Vector3d& normal) : m_outline(outline), m_normal(normal) {}
 
-    /// These three look along the plane's normal. The border counts as inside.
+    /// The border counts as inside.
     bool Covers(const Vector3d& point) const;
     bool Covers(const Curve& curve) const;
-    /// Whether the two share some area; touching is not enough. Both must be made with the same plane.
-    bool Overlaps(const Polygon& other) const;
+    /// Whether the two share some area; touching is not enough. Their planes must be parallel.
+    bool Overlaps(const Area& other) const;
 
 private:
-    struct Side
-    {
-        kort::Vector2d a;
-        kort::Vector2d b;
-    };
+    Vector3d Flatten(const Vector3d& point) const { return OntoPlane(point, m_outline.front().Start(), m_normal); }
+    /// For a point of the border, either answer may come.
+    bool Encloses(const Vector3d& point) const;
+    /// The parameter of the middle of each stretch into which the border divides a curve.
+    std::vector<double> StretchesOf(const Curve& curve) const;
+    /// Whether there is shared area beside some stretch of this border.
+    bool OverlapsAlongBorder(const Area& other) const;
 
-    /// The fraction of `side` at which it crosses `other`.
-    static std::optional<double> Crossing(const Side& side, const Side& other);
-    /// The heights at which the border crosses a vertical line, in order. Each pair bounds an inner stretch.
-    std::vector<double> HeightsAt(double x) const;
-    bool Holds(const kort::Vector2d& point) const;
-
-    Coordinate3d m_plane;
-    std::vector<Side> m_sides;
+    const Outline& m_outline;
+    Vector3d m_normal;
 };
 
 /// A horizontal outline extruded upwards: the only kind of solid there is.
@@ -51,7 +47,7 @@ struct Prism
 
     double Bottom() const { return base.front().Start().z; }
     double Top() const { return Bottom() + height; }
-    Polygon Footprint() const { return {base, Coordinate3d(base.front().Start())}; }
+    Area Footprint() const { return {base, Vector3d::UnitZ}; }
     bool Overlaps(const Prism& other) const;
 };
 

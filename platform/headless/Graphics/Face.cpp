@@ -45,8 +45,7 @@ std::optional<Vector3d> Face::Hit(const Ray& ray) const
     if (IsPlanar())
     {
         const std::optional<Vector3d> point = ray.Hit(base.Start(), m_normal);
-        return point && Polygon(m_border, PlaneWithNormal(base.Start(), m_normal)).Covers(*point) ? point
-                                                                                                  : std::nullopt;
+        return point && Area(m_border, m_normal).Covers(*point) ? point : std::nullopt;
     }
 
     // Seen along the axis, the face is its base arc and the ray is a line that crosses it.
