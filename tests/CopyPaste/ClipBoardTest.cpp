@@ -2,7 +2,9 @@
 
 #include "Setup/Commands.h"
 #include "Support/Fixture.h"
+#include "headless/Foundation/Identities.h"
 #include "kort/Parameters.h"
+#include "kort/TransformUtils.h"
 
 namespace
 {
@@ -331,6 +333,99 @@ TEST_F(Clip, PutsAnnotationsInTheTargetsViewAndDrawingLinesOnItsActiveDraftingPl
     EXPECT_EQ(other.Data(newIds[0]).base.id, activeId);
     EXPECT_EQ(other.Data(newIds[1]).viewId, other.Plan());
     EXPECT_EQ(other.Data(newIds[2]).viewId, other.Plan());
+}
+
+TEST_F(Clip, EmptiesWhenAPartOfWhatItNamesChanges)
+{
+    for (const ElementId id :
+         {model.AddAssembly({model.AddColumn({0, 0})}), model.AddPostPouredStrip({0, 3000}, {4000, 3000})})
+    {
+        Copy({id});
+        Edit([&] { kort::MoveUtils::MoveElements(model.Doc(), {id}, {500, 0}, nullptr); });
+        EXPECT_FALSE(clipBoard.HasContent());
+        Copy({id});
+        host.Undo();
+        EXPECT_FALSE(clipBoard.HasContent());
+    }
+}
+
+TEST_F(Clip, ACopyOfACompositeChildIsAnElementOfItsOwn)
+{
+    const ElementId childId = model.AddLine({0, 0}, {1000, 0});
+    model.Set(childId, Trait::CompositeChild);
+    for (const Model* pTarget : {&model, &other})
+    {
+        Copy({childId});
+        EXPECT_FALSE(
+            pTarget->Data(example::Paste(*pTarget, {pTarget->Ground()}, {0, 500}).at(0)).Has(Trait::CompositeChild));
+    }
+}
+
+TEST_F(Clip, LaysALineOnThePlaneOfTheSketchThatItIsPastedInto)
+{
+    const auto enterSketch = [](Model& owner, const Vector3d& origin, const Vector3d& normal) {
+        const ElementId planeId = owner.AddReferencePlane(origin, origin + Vector3d{1000, 0}, normal);
+        owner.Doc()->EditModes().clear();
+        owner.Doc()->EditModes().push_back(MakeOwner<headless::EditMode>(*owner.Doc(), L"草图", L"楼板", planeId));
+        return planeId;
+    };
+    const struct
+    {
+        Vector3d origin;
+        Vector3d normal;
+        Curve expected;
+    } cases[] = {
+        {{0, 0, 3000}, Vector3d::UnitZ, Line({5000, 700, 3000}, {6000, 1200, 3000})},
+        {{0, 2000, 0}, -Vector3d::UnitY, Line({5000, 2000, 0}, {6000, 2000, 500})},
+    };
+    for (const auto& test : cases)
+    {
+        for (Model* pTarget : {&model, &other})
+        {
+            const ElementId oldPlaneId = enterSketch(model, {}, Vector3d::UnitZ);
+            Copy({model.Add({.kind = Kind::ModelLine, .location = Line({0, 0}, {1000, 500}), .base = {oldPlaneId}})});
+            const ElementId planeId = enterSketch(*pTarget, test.origin, test.normal);
+            const ElementIds newIds = example::Paste(*pTarget, {ElementId()}, {5000, 700});
+
+            ASSERT_THAT(newIds, SizeIs(1));
+            const ElementData& line = pTarget->Data(newIds[0]);
+            EXPECT_THAT(*line.AsCurve(), Runs(test.expected.Start(), test.expected.End()));
+            EXPECT_EQ(line.base, (headless::PlaneTie{planeId, test.origin.z}));
+            EXPECT_THAT(line.normal, IsAt(test.normal));
+        }
+    }
+}
+
+TEST_F(Clip, RaisesALinkWithItsProxyOnceAndKeepsWhatParametersName)
+{
+    const ElementId linkId = model.Add({.kind = Kind::Link, .location = Line({0, 0}, {1000, 0})});
+    model.Add({.kind = Kind::LinkProxy, .location = Line({0, 500}, {1000, 500}), .ownerId = linkId});
+    const ElementIds columnIds{model.AddColumn({3000, 1000}), model.AddColumn({5000, 1000})};
+    const kort::UniIdentity partner = headless::MakeUid(L"Partner", L"配对");
+    model.SetParameter(columnIds[0], partner, columnIds[1]);
+    model.SetParameter(columnIds[1], partner, columnIds[0]);
+    Copy({linkId, columnIds[0], columnIds[1]});
+    example::Paste(other, {other.AddLevel(3000)}, {0, 0});
+
+    EXPECT_THAT(other.Data(other.Ids(Kind::Link).at(0)).Anchor(), IsAt({0, 0, 3000}));
+    EXPECT_THAT(other.Data(other.Ids(Kind::LinkProxy).at(0)).Anchor(), IsAt({0, 500, 3000}));
+    const ElementIds copyIds = other.Ids(BuiltIn::BICU_STRUCTURE_COLUMN);
+    for (const int i : {0, 1})
+        EXPECT_THAT(other.Data(copyIds.at(i)).parameters,
+                    ElementsAre(Pair(_, VariantWith<ElementId>(copyIds.at(1 - i)))));
+}
+
+TEST_F(Clip, LoadsAFamilyOnceInAPassEvenIfTheHostsDiffersFromTheSources)
+{
+    FamilyDefinition richer = headless::DoorFamily();
+    richer.types.front().values.emplace_back(headless::MakeUid(L"Frame", L"门框"), 50);
+    const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
+    Copy({wallId, model.AddOpening(wallId, 1500, richer), model.AddOpening(wallId, 4500, richer)});
+    example::Paste(other, {other.Ground()}, {0, 0});
+
+    ASSERT_THAT(FamilyNames(other), ElementsAre(L"单扇门"));
+    for (const ElementId id : other.Ids(BuiltIn::BICU_NEW_DOOR))
+        EXPECT_EQ(other.Data(other.Data(id).typeId).ownerId, other.Ids(Kind::Family).front());
 }
 
 } // namespace

@@ -172,6 +172,28 @@ TEST_F(OffsetRun, MovesEveryWallOfARoomAndKeepsItsJoins)
     ExpectOneUndoStep(L"偏移", before);
 }
 
+TEST_F(OffsetRun, TakesTheWallsThatEndOnItAlong)
+{
+    ElementIds changedIds = model.AddRoom({{0, 0}, {8000, 0}, {8000, 3000}, {0, 3000}});
+    changedIds.push_back(model.AddWall({3000, 0}, {6000, 3000}));
+    const ElementId stub = model.AddWall({1000, 3000}, {1000, 2700});
+    const auto before = model.TakeSnapshot();
+
+    Start(L"500", Mode::Move);
+    HoverAndClick({2000, -20}, 1);
+    EXPECT_THAT(CurveOf(changedIds.back()), Runs({2500, -500}, {6500, 3500}));
+    EXPECT_THAT(CurveOf(stub), Runs({1000, 3500}, {1000, 2700}));
+    EXPECT_THAT(model.Ids(Kind::Join), SizeIs(7));
+    ExpectOneUndoStep(L"偏移", before);
+    TakeNotices();
+
+    // Inwards nothing would be left of the stub, so it stays behind.
+    HoverAndClick({2000, 20}, 1);
+    EXPECT_THAT(CurveOf(changedIds.back()), Runs({3500, 500}, {5500, 2500}));
+    EXPECT_THAT(CurveOf(stub), Runs({1000, 3000}, {1000, 2700}));
+    EXPECT_THAT(TakeNotices(), ElementsAre(_, Field(&Notice::ids, UnorderedElementsAreArray(changedIds))));
+}
+
 TEST_F(OffsetRun, GoesRoundTheRoomOnTheCursorsSide)
 {
     AddLines(Polygon({{0, 0}, {4000, 0}, {9000, 0}, {9000, 3000}, {4000, 3000}, {0, 3000}}));

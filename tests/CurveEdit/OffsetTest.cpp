@@ -206,6 +206,67 @@ TEST_F(Offset, AWallLeavesNeighboursBehindThatWouldCollapse)
     ExpectOneUndoStep(L"偏移", before);
 }
 
+TEST_F(Offset, ANeighbourIsNeverDrawnBackFromAnotherWallNorDrawnOutAlongOne)
+{
+    const ElementIds outer = model.AddRoom({{0, 0}, {4000, 0}, {9000, 0}, {9000, 3000}, {4000, 3000}, {0, 3000}});
+    const ElementId partition = model.AddWall({4000, 0}, {4000, 3000});
+    const auto moveTo = [&](double y) {
+        Start(L"500", Mode::Move);
+        host.Click({2000, y > 0 ? 20.0 : -20.0});
+        EXPECT_THAT(CurveOf(outer[0]), Runs({0, y}, {4000, y}));
+        EXPECT_THAT(CurveOf(outer[1]), Runs({4000, 0}, {9000, 0}));
+    };
+
+    moveTo(500);
+    EXPECT_THAT(CurveOf(partition), Runs({4000, 0}, {4000, 3000}));
+    EXPECT_THAT(model.Data(partition).joinIds, ElementsAre(SizeIs(1), SizeIs(2), SizeIs(1)));
+    EXPECT_THAT(CurveOf(outer[5]), Runs({0, 3000}, {0, 500}));
+    host.Undo();
+    moveTo(-500);
+    EXPECT_THAT(CurveOf(partition), Runs({4000, -500}, {4000, 3000}));
+    host.Undo();
+
+    // With a fourth wall at the corner, and one that ends on the west wall just short of its end.
+    const ElementId south = model.AddWall({4000, -3000}, {4000, 0});
+    model.AddWall({-2000, 300}, {0, 300});
+    moveTo(500);
+    EXPECT_THAT(CurveOf(south), Runs({4000, -3000}, {4000, 0}));
+    EXPECT_THAT(CurveOf(outer[5]), Runs({0, 3000}, {0, 300}));
+}
+
+TEST_F(Offset, TreatsWhatIsHostedAsAMoveDoes)
+{
+    model.Set(model.AddDoor(model.AddWall({10000, 0}, {16000, 0}), 1000), Trait::Pinned);
+    const ElementId plane = model.AddReferencePlane({0, 0, 1000}, {6000, 0, 1000}, Vector3d::UnitZ);
+    const ElementId trench = model.Add({.pCategory = headless::Intern(BuiltIn::BICU_TRENCH),
+                                        .location = Line({0, 2000, 1000}, {2000, 2000, 1000}),
+                                        .width = 400,
+                                        .height = 300,
+                                        .hostId = plane});
+    const auto before = model.TakeSnapshot();
+    const auto trenchAt = [](double y, double z) { return Runs({0, y, z}, {2000, y, z}); };
+
+    Start(L"500", Mode::Move);
+    host.Click({14000, 20});
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(REFUSED));
+    ExpectUnchanged(before);
+
+    Start(L"500");
+    host.Click({1000, 2020});
+    EXPECT_THAT(model.Curves(BuiltIn::BICU_TRENCH), ElementsAre(trenchAt(2000, 1000), trenchAt(2500, 1000)));
+    EXPECT_THAT(model.Data(plane).openingIds, IsEmpty());
+    ExpectOneUndoStep(L"偏移", before);
+
+    host.SwitchView(model, model.Elevation());
+    Start(L"500");
+    host.Click({5000, 0, 1020});
+    EXPECT_THAT(model.Curves(BuiltIn::BICU_TRENCH), ElementsAre(trenchAt(2000, 1000), trenchAt(2000, 1500)));
+    ExpectOneUndoStep(L"偏移", before);
+    Start(L"500", Mode::Move);
+    host.Click({5000, 0, 980});
+    EXPECT_THAT(CurveOf(trench), trenchAt(2000, 500));
+}
+
 TEST_F(Offset, ARefusedEditIsShownAndLeavesTheJoins)
 {
     model.Set(model.AddRoom(ROOM)[1], Trait::Pinned);

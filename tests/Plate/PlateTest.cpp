@@ -1,7 +1,13 @@
+#include "Setup/Commands.h"
 #include "Support/Fixture.h"
 #include "VyCommonEdit/ActionAttachToPlate.h"
+#include "VyCommonEdit/ActionBreak.h"
 #include "VyCommonEdit/ActionDetachFromPlate.h"
+#include "VyCommonEdit/ActionModifyInput.h"
+#include "VyCommonEdit/ClipBoard.h"
+#include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "VyCommonEdit/VyRecordLastAttachInputValue.h"
+#include "kort/TransformUtils.h"
 
 namespace
 {
@@ -38,6 +44,11 @@ struct Plates : EditTest
     }
     void Attach(const ElementIds& ids, const Vector3d& click) { Run<vy::ActionAttachToPlate>(ids, click); }
     void Detach(const ElementIds& ids, const Vector3d& click) { Run<vy::ActionDetachFromPlate>(ids, click); }
+
+    void Move(ElementId id, const Vector3d& way) const
+    {
+        Edit([&] { EXPECT_TRUE(kort::MoveUtils::MoveElements(model.Doc(), {id}, way, nullptr)); });
+    }
 
     double HeightOf(ElementId id) const { return model.Data(id).SolidHeight(); }
     ElementId PlateOf(ElementId id) const { return model.Data(id).Get<headless::Top>()->plateId; }
@@ -224,6 +235,128 @@ TEST_F(DetachFromPlate, RefusesA3dView)
 
     EXPECT_THAT(host.TakeMessages(), ElementsAre(Box(L"警告", L"此视图下暂时不支持墙柱与楼板或屋顶分离操作")));
     EXPECT_EQ(PlateOf(wall), slab);
+}
+
+TEST_F(Plates, ACopyKeepsItsAttachmentOnlyWithItsPlateOrAtItsHeight)
+{
+    const ElementId upperId = model.AddLevel(3000);
+    const ElementId planId = model.AddView(kort::ModelViewType::Plan, upperId);
+    const ElementId ceiling = model.AddSlab(Rectangle(20000, 26000, 5900));
+    const ElementId source = model.AddWall({21000, 1000, 3000}, {25000, 1000, 3000});
+    host.SwitchView(model, planId);
+    Attach({source}, {23000, 3000});
+    ASSERT_EQ(HeightOf(source), 2700);
+    const auto expectCopy = [&](double base, double height, ElementId plateId) {
+        const ElementId copy = model.Ids(BuiltIn::BICU_STRUCTURE_WALL).back();
+        EXPECT_NEAR(PlaceOf(copy).z, base, EXACT);
+        EXPECT_NEAR(HeightOf(copy), height, EXACT);
+        EXPECT_EQ(PlateOf(copy), plateId);
+        host.Undo();
+    };
+    const auto array = [&](const kort::ElementIdSet& ids, const Vector3d& way) {
+        Edit([&] { vy::VyLinearArrayUtils::LinearArray(model.Doc(), ids, way, way.Length(), 2, nullptr, nullptr); });
+    };
+
+    array({source}, {0, 0, -3000});
+    expectCopy(0, 3000, ElementId());
+    array({source}, {0, 1000});
+    expectCopy(3000, 2700, ceiling);
+    array({source, ceiling}, {0, 0, -3000});
+    expectCopy(0, 2700, model.Ids(BuiltIn::BICU_STRUCTURE_FLOOR).back());
+
+    vy::ClipBoard& clipBoard = *vy::ClipBoard::Get();
+    for (const bool isInAssembly : {false, true})
+    {
+        clipBoard.Copy(model.Doc(), planId, {isInAssembly ? model.AddAssembly({source}) : source});
+        example::Paste(model, {model.Ground()}, clipBoard.GetMinPt());
+        EXPECT_NEAR(clipBoard.GetBoundingBox().GetMax().z, 3000, EXACT);
+        expectCopy(0, 3000, ElementId());
+    }
+
+    // The wall itself stays attached when it is moved.
+    Move(source, {0, 0, -500});
+    EXPECT_EQ(HeightOf(source), 3200);
+}
+
+TEST_F(Plates, AnAttachmentThatWouldLeaveAnOpeningOutsideDoesNotHold)
+{
+    model.AddDoor(wall, 1000);
+    Attach({wall}, ON_SLAB);
+    Move(slab, {0, 0, -200});
+    EXPECT_EQ(HeightOf(wall), 2100);
+    Move(slab, {0, 0, -1});
+    EXPECT_EQ(HeightOf(wall), 3000);
+    EXPECT_EQ(PlateOf(wall), ElementId());
+
+    const auto before = model.TakeSnapshot();
+    Attach({wall}, ON_SLAB);
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(ALL_FAILED));
+    EXPECT_TRUE(model.TakeSnapshot() == before);
+}
+
+TEST_F(Plates, AWallWhoseAttachmentEndsStaysAsHighAsItsHighestOpening)
+{
+    Attach({wall}, ON_SLAB);
+    Move(slab, {0, 0, 3000});
+    Move(model.AddWindow(wall, 2000), {0, 0, 2000});
+    const std::function<void()> endings[] = {
+        [&] { Detach({wall}, ON_SLAB); },
+        [&] { Edit([&] { model.Doc()->DeleteElement(slab); }); },
+        [&] {
+            Move(wall, {0, -5000});
+        },
+    };
+    for (const auto& end : endings)
+    {
+        end();
+        EXPECT_EQ(PlateOf(wall), ElementId());
+        EXPECT_EQ(HeightOf(wall), 900 + 2000 + 1500);
+        host.Undo();
+    }
+}
+
+TEST_F(Plates, ArcWallsAlongTheEdgeOfARoundSlabAreAttachedAndStaySoWhenBroken)
+{
+    for (const Vector3d& centre : {Vector3d{-20000, 0}, SURVEY})
+    {
+        const Vector3d underside = centre + Vector3d{0, 0, 2300};
+        const ElementId round = model.Add(
+            {.pCategory = headless::Intern(BuiltIn::BICU_STRUCTURE_FLOOR),
+             .location = headless::Outline{*Curve::Arc(underside, Vector3d::UnitZ, underside + Polar(4000, 0), 2 * PI)},
+             .height = 200});
+        const auto addArc = [&](double r, double from, double to) {
+            return model.AddWall(
+                Arc(centre + Polar(r, from), centre + Polar(r, (from + to) / 2), centre + Polar(r, to)));
+        };
+        const ElementIds ids{addArc(4000, 200, 280), addArc(4000, 180, 0), addArc(4000.1, 300, 340)};
+        Attach(ids, centre);
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(SOME_FAILED));
+        EXPECT_EQ(PlateOf(ids[2]), ElementId());
+
+        Run<vy::ActionBreak>({}, centre + Polar(4000, 71));
+        for (const ElementId id : {ids[0], ids[1], model.Ids(BuiltIn::BICU_STRUCTURE_WALL).back()})
+            EXPECT_EQ(PlateOf(id), round);
+    }
+}
+
+TEST_F(Plates, WallsThatAreDraggedTogetherWithTheirSlabKeepTheirJoinsAndAttachments)
+{
+    const ElementId corner = model.AddWall({5000, 1000}, {5000, 3500});
+    Attach({wall, corner}, ON_SLAB);
+    for (const ElementIds& ids : {ElementIds{wall, corner, slab}, ElementIds{slab, corner, wall}})
+    {
+        Edit([&] {
+            vy::ActionModifyDefaultBehavior behavior;
+            for (const ElementId id : ids)
+                EXPECT_TRUE(behavior.ModifyElement(host.CurrentView(), id, {}, {0, 9000}));
+            // The shape follows at once.
+            EXPECT_EQ(HeightOf(wall), 2300);
+            behavior.ProcessPostModify(host.CurrentView(), ids, nullptr);
+        });
+        EXPECT_THAT(model.Ids(Kind::Join), SizeIs(1));
+        EXPECT_EQ(PlateOf(wall), slab);
+        EXPECT_EQ(PlateOf(corner), slab);
+    }
 }
 
 } // namespace

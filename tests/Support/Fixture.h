@@ -99,6 +99,15 @@ protected:
     const Curve& CurveOf(ElementId id) const { return *model.Data(id).AsCurve(); }
     Vector3d PlaceOf(ElementId id) const { return model.Data(id).Anchor(); }
 
+    /// Runs a host's own edit, and commits it.
+    template <class Work>
+    void Edit(const Work& work) const
+    {
+        const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"编辑", true);
+        work();
+        opTransaction->Commit();
+    }
+
     /// The model is as it was, and has nothing to undo.
     void ExpectUnchanged(const Model::Snapshot& before) const;
     /// The history is one step of that name, and undoing it gives back the model exactly.

@@ -27,7 +27,7 @@ public:
     /// Brings the element's shape in line with its settings now, and not only at the commit. False when it may not
     /// take the shape that they ask for.
     virtual bool Regenerate(ElementId id) = 0;
-    /// The same for all that the open transaction has changed.
+    /// The same for all that the open transaction has changed. No relation is dropped: that waits for the commit.
     virtual void RegenerateAll() = 0;
     /// The request's answer; false without running it when the document is read-only.
     virtual bool Execute(IBatchDataChangeRequest& request) = 0;
@@ -65,7 +65,7 @@ class KORT_API IElementsChangeEventArgs : public IEventArgs
     virtual const std::vector<const IElement*>& GetElements() const = 0;
 };
 
-/// Told at commit and at undo.
+/// Told at commit and at undo. A change to a part is a change to its owner too.
 class KORT_API IElementsChangeEventHandler : public IObject
 {
     KORT_OBJECT(IElementsChangeEventHandler, IObject)

@@ -23,6 +23,10 @@ public:
     /// Pairs the recorded elements with those that take their place in this mode.
     virtual void FillPresetIds(const IDocument* pFrom, const IDocument* pTo, const ElementIds& editModeIds,
                                ElementIdMap& presetIds) const = 0;
+    /// Carries copies that were moved from one point to the other over from the recorded mode's plane onto this one's.
+    /// False when they cannot lie there.
+    virtual bool LayOnPlane(const IDocument* pFrom, const ElementIds& editModeIds, const Vector3d& fromPoint,
+                            const Vector3d& toPoint, const ElementIds& copyIds) const = 0;
     virtual Coordinate3d GetLocalCoordinate(const IDocument* pDoc) const = 0;
 };
 

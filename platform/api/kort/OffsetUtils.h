@@ -46,7 +46,8 @@ struct KORT_API OffsetUtils
     static bool CreateOffsetCurvesByTwoPoint(const IDocument* pDoc, const IPlane& plane, const Vector3d& from,
                                              const Vector3d& to, const NodeReferences& references,
                                              OffsetCurves& curves);
-    /// Gives the curves to the elements or to copies of them, and lists those.
+    /// Gives the curves to the elements or to copies of them, and lists those. A run of walls or beams that is moved
+    /// takes along the ones that end on it, which are listed too.
     static bool OffsetElements(IDocument* pDoc, const IPlane& plane, bool copy, const OffsetCurves& curves,
                                ElementIds& changedIds);
 };

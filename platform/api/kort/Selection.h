@@ -5,7 +5,8 @@
 namespace kort
 {
 
-/// What the user has selected, in the order of selecting. No node is in it twice, and deleted elements leave it.
+/// What the user has selected, in the order of selecting. No node is in it twice, and an element leaves it with the
+/// commit, rollback or undo that removes it.
 class KORT_API ISelection
 {
 public:

@@ -24,7 +24,8 @@ public:
     virtual void SetAttachOffset(int offset) = 0;
     virtual AttachedSurface GetAttachedSurface() const = 0;
     virtual void SetAttachedSurface(AttachedSurface surface) = 0;
-    /// False when there is no target, or it does not cover the element in plan, or lies below its base.
+    /// False when there is no target, or it does not cover the element in plan, or lies below its base or below the top
+    /// of one of its openings.
     virtual bool GetAttachResult() const = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "headless/Model/Placing.h"
 #include "headless/Model/Relations.h"
 #include "kort/CopyPaste.h"
+#include "kort/Parameters.h"
 #include "vy/CopyAndMove.h"
 
 using namespace kort;
@@ -11,6 +12,29 @@ namespace headless
 {
 namespace
 {
+
+/// A copy that was made without its source's owner is an element of its own.
+void Disown(ElementData& copy)
+{
+    copy.ownerId = ElementId::InvalidID;
+    copy.traits.Set(Trait::CompositeChild, false);
+}
+
+/// Gives a clone the values that name other clones. Its parameters are keyed by the target's definitions by now.
+void RestoreParameters(ElementData& clone, const Element& source, const IDocument* pTo,
+                       const ElementIdHashMap& cloneIds)
+{
+    for (const auto& [definitionId, value] : source.Data().parameters)
+    {
+        const ElementId* pNamedId = std::get_if<ElementId>(&value);
+        const Element* pDefinition = source.Doc().Find(definitionId);
+        if (!pNamedId || !pDefinition || !cloneIds.contains(*pNamedId))
+            continue;
+        const ElementId key = IParameterDefinitionLibrary::Get(pTo)->FindId(*pDefinition->Data().Get<UniIdentity>());
+        if (clone.parameters.contains(key))
+            clone.parameters[key] = cloneIds.at(*pNamedId);
+    }
+}
 
 ElementIds Copy(Document& document, const ElementIds& ids, const ElementIdMap& presetIds, ElementId viewId)
 {
@@ -53,12 +77,15 @@ ElementIds Copy(Document& document, const ElementIds& ids, const ElementIdMap& p
         ElementData data = pSource->Data();
         data.traits.Set(Trait::Pinned, false);
         if (!copyIds.contains(data.ownerId))
-            data.ownerId = ElementId::InvalidID;
+            Disown(data);
+        if (Top* pTop = data.Get<Top>(); pTop && pTop->plateId.IsValid() && !copyIds.contains(pTop->plateId))
+            pTop->inheritedAt = pTop->inheritedAt.value_or(data.Anchor().z);
         data.MapReferences(translate);
         if (data.viewId.IsValid() && viewId.IsValid())
             data.viewId = viewId;
         Element* pCopy = document.Add(std::move(data));
-        if (pCopy->Data().hostId.IsValid() && pCopy->Data().hostId == pSource->Data().hostId)
+        if (const ElementData& source = pSource->Data();
+            source.hostId.IsValid() && !copyIds.contains(source.hostId) && !source.openingIds.empty())
             guests.push_back(pCopy);
     }
     // An opening that is copied without its wall goes into the same wall.
@@ -82,7 +109,7 @@ class CopyOperator final : public ICopyOperator
         return copyIds.empty() ? nullptr : document.Find(copyIds.front());
     }
 
-    void FinishCopy(const IDocument*, IDocument*, const ClonePairs& pairs, const ElementIdSet&,
+    void FinishCopy(const IDocument*, IDocument* pTo, const ClonePairs& pairs, const ElementIdSet&,
                     const ElementIdMap& presetIds) override
     {
         ElementIdHashMap cloneIds(presetIds.begin(), presetIds.end(), pairs.size());
@@ -99,7 +126,11 @@ class CopyOperator final : public ICopyOperator
             Element::From(pair.second)->Edit([&](ElementData& data) {
                 restore(data.hostId, source.hostId);
                 restore(data.ownerId, source.ownerId);
+                if (!data.ownerId.IsValid())
+                    Disown(data);
                 restore(data.sourceId, source.sourceId);
+                restore(data.base.id, source.base.id);
+                RestoreParameters(data, *Element::From(pair.first), pTo, cloneIds);
                 if (Top* pTop = data.Get<Top>())
                     restore(pTop->plateId, source.Get<Top>()->plateId);
                 if (Relation* pRelation = data.Get<Relation>())

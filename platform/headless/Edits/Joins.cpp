@@ -1,9 +1,9 @@
 #include "vy/Joins.h"
 
 #include "headless/Edits/Cuts.h"
+#include "headless/Edits/Neighbours.h"
 #include "headless/Foundation/Text.h"
 #include "headless/Geometry/Offset.h"
-#include "headless/Geometry/Trim.h"
 #include "headless/Model/Placing.h"
 #include "headless/Model/Relations.h"
 #include "vy/CopyAndMove.h"
@@ -11,47 +11,6 @@
 
 using namespace headless;
 using namespace kort;
-
-namespace
-{
-
-/// A curve with the places that its ends are to slide to.
-struct Slide
-{
-    explicit Slide(const Curve& from) : curve(from), start(from.Start()), end(from.End()) {}
-
-    void Put(JoinPosition position, const Vector3d& point)
-    {
-        if (position != JoinPosition::Middle)
-            (position == JoinPosition::Start ? start : end) = point;
-    }
-
-    Curve curve;
-    Vector3d start;
-    Vector3d end;
-};
-
-/// Makes the element on its new curve meet each neighbour again. One that it can no longer meet is left behind.
-void MeetNeighbours(const Element& element, const Curve& moved, std::map<ElementId, Slide>& slides)
-{
-    const Document& document = element.Doc();
-    for (const ElementId joinId : JoinIdsOf(element))
-    {
-        const Relation& join = *document.Find(joinId)->Data().Get<Relation>();
-        const Curve& attaching = *document.Find(join.first)->Data().AsCurve();
-        const Vector3d& joint = join.firstPosition == JoinPosition::Start ? attaching.Start() : attaching.End();
-        const ElementId neighbourId = join.first == element.Id() ? join.second : join.first;
-        const Curve& neighbour = *document.Find(neighbourId)->Data().AsCurve();
-        if (const std::optional<Vector3d> meeting = NearestMeeting(moved, neighbour, Vector3d::UnitZ, joint))
-        {
-            slides.try_emplace(neighbourId, neighbour);
-            slides.at(join.first).Put(join.firstPosition, *meeting);
-            slides.at(join.second).Put(join.secondPosition, *meeting);
-        }
-    }
-}
-
-} // namespace
 
 namespace kort
 {
@@ -151,26 +110,21 @@ bool LumoMoveUtils::MoveElementWithJoining(IElement* pElement, const Vector3d& b
     if (!pMoved || !pMoved->Data().AsCurve())
         return Refuse(pError, MISSING_REASON);
     const Curve& curve = *pMoved->Data().AsCurve();
-    const Vector3d left = Vector3d::UnitZ.Cross(curve.TangentAt(curve.CarrierParameter(basePoint)));
-    const std::optional<Curve> moved = OffsetCurve(curve, vector.Dot(left), Vector3d::UnitZ);
+    const Element* pBasePlane = pMoved->Doc().Find(pMoved->Data().base.id);
+    const Vector3d normal =
+        pBasePlane && pBasePlane->Is(Kind::ReferencePlane) ? pBasePlane->Data().normal : Vector3d::UnitZ;
+    const Vector3d left = normal.Cross(curve.TangentAt(curve.CarrierParameter(basePoint)));
+    const std::optional<Curve> moved =
+        curve.IsFlat(normal) ? OffsetCurve(curve, vector.Dot(left), normal) : std::nullopt;
     if (!moved)
         return Refuse(pError, L"无法移动到该位置");
 
-    std::map<ElementId, Slide> slides{{pMoved->Id(), Slide(*moved)}};
-    if (takeNeighbours)
-        MeetNeighbours(*pMoved, *moved, slides);
-
-    CurveChanges changes;
-    for (const auto& [id, slide] : slides)
+    const CurveChanges move{{pMoved, *moved}};
+    const auto [changes, isTooShort] = takeNeighbours ? Rejoin(move, normal) : Rejoined{move};
+    if (isTooShort)
     {
-        const std::optional<Curve> result = WithEnds(slide.curve, slide.start, slide.end);
-        if (!result)
-        {
-            VyProfileLineLengthTypeManager::Get()->SetProfileLineLengthType(ProfileLineLengthType::TooShort);
-            return Refuse(pError, L"相连的构件长度不足");
-        }
-        if (Element* pChanged = pMoved->Doc().Find(id); *result != *pChanged->Data().AsCurve())
-            changes.emplace_back(pChanged, *result);
+        VyProfileLineLengthTypeManager::Get()->SetProfileLineLengthType(ProfileLineLengthType::TooShort);
+        return Refuse(pError, L"相连的构件长度不足");
     }
     if (!ChangeCurves(changes, pError))
         return false;

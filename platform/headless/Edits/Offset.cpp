@@ -1,12 +1,14 @@
 #include "headless/Geometry/Offset.h"
 
 #include "headless/Edits/Copy.h"
+#include "headless/Edits/Neighbours.h"
 #include "headless/Foundation/Text.h"
 #include "headless/Geometry/CurveObjects.h"
 #include "headless/Model/Placing.h"
 #include "headless/Model/Relations.h"
 #include "kort/OffsetUtils.h"
 #include "kort/ValueContainerUtil.h"
+#include "vy/CopyAndMove.h"
 
 using namespace kort;
 
@@ -147,6 +149,12 @@ bool OffsetUtils::OffsetElements(IDocument* pDoc, const IPlane& plane, bool copy
         ids = CopyElements(*Document::From(pDoc), ids);
     for (std::size_t i = 0; i < ids.size(); ++i)
         changes[i].first = FindBody(pDoc, ids[i]);
+    if (!copy && ids.size() > 1 && vy::LumoMoveUtils::IsNeedKeepConnected(changes.front().first))
+    {
+        changes = Rejoin(changes, plane.GetNormal()).changes;
+        for (std::size_t i = ids.size(); i < changes.size(); ++i)
+            ids.push_back(changes[i].first->Id());
+    }
     if (ids.empty() || !ChangeCurves(changes, nullptr))
         return false;
     for (const auto& change : changes)

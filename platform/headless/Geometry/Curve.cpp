@@ -86,6 +86,12 @@ double Curve::CarrierParameter(const Vector3d& point) const
     return (m_sweep / 2 + std::remainder(angle - m_sweep / 2, FULL_TURN)) * Radius();
 }
 
+double Curve::CarrierParameter(const Vector3d& point, double from) const
+{
+    const double t = CarrierParameter(point);
+    return IsArc() ? from + std::remainder(t - from, Circumference()) : t;
+}
+
 double Curve::NearestParameter(const Vector3d& point) const
 {
     return std::clamp(CarrierParameter(point), 0.0, Length());
@@ -94,6 +100,16 @@ double Curve::NearestParameter(const Vector3d& point) const
 bool Curve::IsFlat(const Vector3d& normal) const
 {
     return IsArc() ? AreParallel(m_normal, normal) : std::abs((m_end - m_start).Dot(normal)) <= LENGTH_EPS;
+}
+
+Vector3d Curve::PlaneNormal(const Vector3d& preferred) const
+{
+    if (IsFlat(preferred))
+        return preferred;
+    if (IsArc())
+        return m_normal;
+    const Vector3d upright = TangentAt(0).Cross(Vector3d::UnitZ).Normalized();
+    return upright == Vector3d::Zero ? -Vector3d::UnitY : upright;
 }
 
 std::optional<Curve> Curve::Piece(double from, double to) const

@@ -86,11 +86,15 @@ public:
     /// The parameter of the carrier's point nearest to `point`. The gap of an arc is shared between its two ends, so
     /// that a point just before the start has a small negative parameter.
     double CarrierParameter(const Vector3d& point) const;
+    /// The same, but on a circle the short way round from another parameter.
+    double CarrierParameter(const Vector3d& point, double from) const;
     double NearestParameter(const Vector3d& point) const;
     Vector3d Nearest(const Vector3d& point) const { return PointAt(NearestParameter(point)); }
     bool Contains(const Vector3d& point) const { return Coincide(Nearest(point), point); }
     /// Whether the curve runs in a plane with that normal.
     bool IsFlat(const Vector3d& normal) const;
+    /// The normal of a plane that holds the curve: the given one if that will do. Else a line gets an upright plane.
+    Vector3d PlaneNormal(const Vector3d& preferred) const;
 
     /// The piece of the carrier between two parameters.
     std::optional<Curve> Piece(double from, double to) const;

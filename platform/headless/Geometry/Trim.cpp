@@ -108,12 +108,8 @@ std::optional<Curve> WithEnds(const Curve& curve, const Vector3d& start, const V
 {
     if (start == curve.Start() && end == curve.End())
         return curve;
-    // On a circle each end goes the short way round from where it was.
-    const auto slide = [&](double from, const Vector3d& point) {
-        const double t = curve.CarrierParameter(point);
-        return curve.IsArc() ? from + std::remainder(t - from, curve.Circumference()) : t;
-    };
-    const std::optional<Curve> piece = curve.Piece(slide(0, start), slide(curve.Length(), end));
+    const std::optional<Curve> piece =
+        curve.Piece(curve.CarrierParameter(start, 0), curve.CarrierParameter(end, curve.Length()));
     return piece ? piece->SnappedTo(start).SnappedTo(end) : piece;
 }
 

@@ -97,7 +97,11 @@ ElementId Model::Add(ElementData data)
 
 ElementId Model::Add(Kind kind, const UniIdentity& category, const Curve& curve, Traits traits)
 {
-    return Add({.kind = kind, .traits = traits, .pCategory = Intern(category), .location = curve});
+    return Add({.kind = kind,
+                .traits = traits,
+                .pCategory = Intern(category),
+                .location = curve,
+                .normal = curve.PlaneNormal(Vector3d::UnitZ)});
 }
 
 void Model::Change(ElementId id, const std::function<void(ElementData&)>& change)
@@ -133,16 +137,7 @@ ElementId Model::AddLine(const Vector3d& start, const Vector3d& end)
 
 ElementId Model::AddLine(const Curve& curve)
 {
-    // A line that rises is drawn on the upright plane through it.
-    Vector3d normal = curve.IsFlat(Vector3d::UnitZ) ? Vector3d::UnitZ
-                      : curve.IsArc()               ? curve.Normal()
-                                                    : curve.TangentAt(0).Cross(Vector3d::UnitZ);
-    if (!normal.Normalize())
-        normal = -Vector3d::UnitY;
-    return Add({.kind = Kind::ModelLine,
-                .pCategory = Intern(Categories::BICU_MODEL_LINE),
-                .location = curve,
-                .normal = normal});
+    return Add(Kind::ModelLine, Categories::BICU_MODEL_LINE, curve);
 }
 
 ElementId Model::AddReferencePlane(const Vector3d& start, const Vector3d& end, std::optional<Vector3d> normal)

@@ -66,11 +66,7 @@ struct Selection final : ISelection
 
     const NodeReferences& GetNodeReferences() const override { return list.References(); }
 
-    void Clear(const IDocument* pDoc) override
-    {
-        if (pDoc && !list.References().empty() && pDoc->GetElement(list.References().front()->GetElementId()))
-            list = {};
-    }
+    void Clear(const IDocument*) override { list = {}; }
 
     void Add(const IDocument* pDoc, const IGraphicsNodeReference& reference) override
     {

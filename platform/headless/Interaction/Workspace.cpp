@@ -9,21 +9,14 @@ using namespace kort;
 namespace headless
 {
 
-struct Workspace::UiDocument final : IUiDocument, IElementsChangeEventHandler
+struct Workspace::UiDocument final : IUiDocument
 {
     explicit UiDocument(IDocument& shown) : document(shown)
     {
-        document.AddElementsChangeHandler(ElementChangeKind::Modified, this);
+        Document::From(&document)->SetOnElementsGone(ForgetMissingElements);
     }
 
     IDocument* GetDbDocument() const override { return &document; }
-
-    void On(IElementsChangeEventArgs* pArgs) override
-    {
-        if (std::ranges::any_of(pArgs->GetElements(),
-                                [&](const IElement* pElement) { return !document.GetElement(pElement->GetId()); }))
-            ForgetMissingElements();
-    }
 
     IDocument& document;
     std::map<ElementId, View> views;

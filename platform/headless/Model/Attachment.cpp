@@ -2,6 +2,7 @@
 
 #include "headless/Model/Components.h"
 #include "headless/Model/Document.h"
+#include "headless/Model/Relations.h"
 #include "vy/ElementUtils.h"
 
 using namespace kort;
@@ -11,6 +12,15 @@ namespace headless
 namespace
 {
 
+/// The top of the element's highest opening, or its base when it has none.
+double LowestTop(const Element& element)
+{
+    double height = element.Data().Anchor().z;
+    for (const Element* pHosted : HostedBy(element))
+        height = std::max(height, pHosted->Data().Anchor().z + pHosted->Data().height);
+    return height;
+}
+
 /// The height that the element's attachment asks for; empty when it has none that holds.
 std::optional<double> AttachedHeight(const Element& element)
 {
@@ -18,16 +28,30 @@ std::optional<double> AttachedHeight(const Element& element)
     const Top& top = *data.Get<Top>();
     const Element* pPlate = element.Doc().Find(top.plateId);
     const std::optional<Prism> plate = pPlate ? pPlate->Data().Solid() : std::nullopt;
-    if (!plate)
+    const double base = data.Anchor().z;
+    if (!plate || std::abs(base - top.inheritedAt.value_or(base)) > LENGTH_EPS)
         return std::nullopt;
 
     // The axis counts and not the faces, since the edge of a slab often runs along the middle of its walls.
-    const Polygon footprint = plate->Footprint();
+    const Area footprint = plate->Footprint();
     const bool isCovered = data.AsCurve() ? footprint.Covers(*data.AsCurve()) : footprint.Covers(data.Anchor());
     const double height = (top.surface == vy::AttachedSurface::Top ? plate->Top() : plate->Bottom()) + top.plateOffset;
-    if (!isCovered || height - data.Anchor().z <= LENGTH_EPS)
+    if (!isCovered || height - base <= LENGTH_EPS || height < LowestTop(element) - LENGTH_EPS)
         return std::nullopt;
     return height;
+}
+
+/// How high its openings hold up the top of an element whose attachment has ended; empty when its own height will do.
+std::optional<double> ProppedHeight(const Element& element)
+{
+    const double height = LowestTop(element);
+    return height > element.Data().Get<Top>()->OwnHeight() + LENGTH_EPS ? std::optional(height) : std::nullopt;
+}
+
+/// Whether the element has an attachment, or still the shape of one.
+bool IsOrWasAttached(const Top* pTop)
+{
+    return pTop && (pTop->plateId.IsValid() || pTop->attachedHeight || pTop->inheritedAt);
 }
 
 template <class Interface>
@@ -43,7 +67,11 @@ public:
     using Component<Interface>::Component;
 
     ElementId GetAttachTargetId() const override { return GetTop().plateId; }
-    void SetAttachTargetId(ElementId plateId) override { Set(&Top::plateId, plateId); }
+    void SetAttachTargetId(ElementId plateId) override
+    {
+        Set(&Top::plateId, plateId);
+        Set(&Top::inheritedAt, {});
+    }
     int GetAttachOffset() const override { return GetTop().plateOffset; }
     void SetAttachOffset(int offset) override { Set(&Top::plateOffset, offset); }
     vy::AttachedSurface GetAttachedSurface() const override { return GetTop().surface; }
@@ -65,28 +93,33 @@ private:
 bool FollowAttachment(Element& element)
 {
     const Top* pTop = element.Data().Get<Top>();
-    if (!pTop)
-        return true;
-    if (element.Doc().IsReadOnly())
+    if (pTop && element.Doc().IsReadOnly())
         return false;
-    const std::optional<double> height = AttachedHeight(element);
-    if (height == pTop->attachedHeight || (!height && pTop->plateId.IsValid()))
+    if (!IsOrWasAttached(pTop))
         return true;
-    if (height && element.Data().Has(Trait::Pinned))
+    const std::optional<double> attached = AttachedHeight(element);
+    const std::optional<double> height = attached ? attached : ProppedHeight(element);
+    if (height == pTop->attachedHeight)
+        return true;
+    if (pTop->plateId.IsValid() && element.Data().Has(Trait::Pinned))
         return false;
     return element.Edit([&](ElementData& data) { data.Get<Top>()->attachedHeight = height; });
 }
 
 void SettleAttachment(Element& element)
 {
-    if (!element.Data().Get<Top>())
+    if (!IsOrWasAttached(element.Data().Get<Top>()))
         return;
     const std::optional<double> height = AttachedHeight(element);
     element.Edit([&](ElementData& data) {
         Top& top = *data.Get<Top>();
         top.attachedHeight = height;
-        if (!height)
-            top.plateId = ElementId::InvalidID;
+        top.inheritedAt.reset();
+        if (height)
+            return;
+        top.plateId = ElementId::InvalidID;
+        if (const std::optional<double> propped = ProppedHeight(element))
+            top.offset = *propped - top.plane.height;
     });
 }
 

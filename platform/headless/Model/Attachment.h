@@ -6,11 +6,11 @@
 namespace headless
 {
 
-/// Brings the top to the plate, or back to its own height without one. An attachment that does not hold leaves the
-/// shape as it is. False when the element may not take the new shape.
+/// Brings the top to the plate. Without an attachment that holds, it goes back to its own height, but not below the
+/// highest opening. False when the element may not take the new shape.
 bool FollowAttachment(Element& element);
 
-/// The same at the end of an edit, where an attachment that does not hold is given up.
+/// The same at the end of an edit. Only now is an attachment that does not hold given up.
 void SettleAttachment(Element& element);
 
 } // namespace headless

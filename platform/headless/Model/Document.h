@@ -59,11 +59,15 @@ public:
     void Begin(const std::wstring& name);
     /// What the open transaction has added or changed and not removed, in that order.
     std::vector<Element*> Touched() const;
+    /// Of those, the ones that it has touched since this was last called.
+    std::vector<Element*> TakeUnregenerated();
     void Commit(bool isUndoable);
     void Rollback();
-    /// False when there is nothing to undo, or a transaction is open.
+    /// False when there is nothing to undo, while a transaction is open, and while listeners are told of a change.
     bool Undo();
     std::vector<std::wstring> UndoNames() const;
+    /// Called when a commit, a rollback or an undo has left elements gone, before any listener is told.
+    void SetOnElementsGone(std::function<void()> callback) { m_onElementsGone = std::move(callback); }
 
     kort::DocumentKind GetKind() const override { return m_kind; }
     bool IsFamilyDocument() const override { return m_kind == kort::DocumentKind::Family; }
@@ -86,6 +90,7 @@ private:
     struct Record
     {
         Element* pElement;
+        /// Restoring swaps these two with the element's own state.
         bool existed;
         /// Empty for an element that was only added or only removed.
         kort::OwnerPtr<ElementData> opBefore;
@@ -104,9 +109,12 @@ private:
     void SetState(Element& element, bool exists, ElementData* pData);
     void Index(Element& element, bool isEntering);
     void DropShapes(Element& element);
-    void Restore(std::vector<Record>& records);
-    void Announce(kort::ElementChangeKind kind, const std::vector<const kort::IElement*>& elements);
-    void Discard(const std::vector<Record>& records);
+    /// Answers the elements that this leaves gone.
+    ElementIds Restore(std::vector<Record>& records);
+    static ElementIds Gone(const std::vector<Record>& records);
+    kort::ElementIdSet UnrecordedOwners(const std::vector<Record>& records) const;
+    void Announce(const std::vector<Record>& records);
+    void Discard(const ElementIds& ids);
 
     kort::DocumentKind m_kind;
     bool m_isReadOnly = false;
@@ -125,7 +133,10 @@ private:
 
     std::optional<Step> m_transaction;
     std::uint64_t m_transactionCount = 0;
+    ElementIds m_unregeneratedIds;
     std::vector<Step> m_history;
+    bool m_isAnnouncing = false;
+    std::function<void()> m_onElementsGone;
     std::map<kort::ElementChangeKind, kort::HandlerList<kort::IElementsChangeEventHandler>> m_changeHandlers;
     kort::OwnerPtr<Services> m_opServices;
 };

@@ -23,9 +23,14 @@ public:
     std::wstring RecordCopy(kort::IDocument* pDoc, kort::ElementIds& editModeIds) const override;
     void FillPresetIds(const kort::IDocument* pFrom, const kort::IDocument* pTo, const kort::ElementIds& editModeIds,
                        kort::ElementIdMap& presetIds) const override;
+    bool LayOnPlane(const kort::IDocument* pFrom, const kort::ElementIds& editModeIds, const kort::Vector3d& fromPoint,
+                    const kort::Vector3d& toPoint, const kort::ElementIds& copyIds) const override;
     kort::Coordinate3d GetLocalCoordinate(const kort::IDocument* pDoc) const override;
 
 private:
+    /// The invalid id also when the plane has been deleted.
+    kort::ElementId PlaneId() const;
+
     kort::IDocument& m_document;
     std::wstring m_name;
     std::wstring m_typeName;

@@ -31,7 +31,7 @@ Vector3d ElementData::Anchor() const
 double ElementData::SolidHeight() const
 {
     const Top* pTop = Get<Top>();
-    return pTop ? pTop->attachedHeight.value_or(pTop->plane.height + pTop->offset) - Anchor().z : height;
+    return pTop ? pTop->attachedHeight.value_or(pTop->OwnHeight()) - Anchor().z : height;
 }
 
 std::optional<Prism> ElementData::Solid() const

@@ -135,6 +135,11 @@ struct Top
     vy::AttachedSurface surface = vy::AttachedSurface::Top;
     /// Where the attachment has brought the top; set by regeneration.
     std::optional<double> attachedHeight;
+    /// Of a copy that was made without its plate, until the commit: the height of base at which it stays attached.
+    std::optional<double> inheritedAt;
+
+    /// Where the top is without an attachment.
+    double OwnHeight() const { return plane.height + offset; }
 
     friend bool operator==(const Top&, const Top&) = default;
 };

@@ -58,6 +58,47 @@ bool StaysIn(const Placement& opening, double openingHeight, const ElementData& 
            sill + openingHeight <= host.SolidHeight() + LENGTH_EPS;
 }
 
+bool IsOpeningIn(const ElementData& hosted, const ElementData& host)
+{
+    return hosted.AsPlacement() && host.kind != Kind::ReferencePlane;
+}
+
+/// The normal of the element's plane once it has taken that curve.
+Vector3d NormalWith(const ElementData& data, const Curve& curve)
+{
+    // A reference plane is more than the line that it is drawn by, and turns no further than it must.
+    const Vector3d along = curve.TangentAt(0);
+    const bool isTurned =
+        data.kind == Kind::ReferencePlane && !curve.IsFlat(data.normal) && !AreParallel(along, data.normal);
+    return curve.PlaneNormal(isTurned ? (data.normal - along * data.normal.Dot(along)).Normalized() : data.normal);
+}
+
+/// Where a hosted element goes when its host takes another curve; empty when it cannot follow.
+std::optional<Location> Following(const ElementData& hosted, const ElementData& host, const Curve& curve)
+{
+    const Vector3d shift = curve.Start() - host.Anchor();
+    if (IsOpeningIn(hosted, host))
+    {
+        const Placement& opening = *hosted.AsPlacement();
+        if (!FitsOn(opening, curve))
+            return std::nullopt;
+        const double t = curve.CarrierParameter(opening.origin);
+        const Vector3d origin{curve.PointAt(t).x, curve.PointAt(t).y, opening.origin.z + shift.z};
+        const Vector3d tangent = curve.TangentAt(t);
+        // An opening that the new curve still runs through is not touched at all.
+        if (Coincide(origin, opening.origin) && AreParallel(tangent, opening.direction))
+            return opening;
+        return Placement{origin, tangent.Dot(opening.direction) < 0 ? -tangent : tangent, opening.length};
+    }
+
+    // Anything else goes along with a host that moves as a whole, and otherwise keeps to its plane.
+    if (!curve.IsFlat(host.normal))
+        return std::nullopt;
+    const bool isMovedWhole = Coincide(host.AsCurve()->End() + shift, curve.End());
+    const Vector3d way = isMovedWhole ? shift : host.normal * shift.Dot(host.normal);
+    return way.Length() > LENGTH_EPS ? Transformed(hosted, Translation(way)) : hosted.location;
+}
+
 void Apply(Element& element, const Matrix4d& matrix, bool movesTop)
 {
     element.Edit([&](ElementData& data) {
@@ -185,7 +226,7 @@ bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& mat
         if (!image)
             return Refuse(pReason, OUT_OF_MODEL_REASON);
         const Element* pHost = pElement->Doc().Find(data.hostId);
-        if (pHost && data.AsPlacement() && !hostIds.contains(data.hostId) &&
+        if (pHost && IsOpeningIn(data, pHost->Data()) && !hostIds.contains(data.hostId) &&
             !StaysIn(std::get<Placement>(*image), data.height, pHost->Data()))
             return Refuse(pReason, OFF_HOST_REASON);
     }
@@ -225,41 +266,41 @@ bool CanTakeCurve(const Element& element, const Curve& curve, std::wstring* pRea
     if (IsUpright(data) && (!curve.IsFlat(Vector3d::UnitZ) || OutlineAround(curve, data.width).empty()))
         return Refuse(pReason, L"无法沿该线生成构件");
     for (const Element* pHosted : HostedBy(element))
-        if (const Placement* pOpening = pHosted->Data().AsPlacement(); pOpening && !FitsOn(*pOpening, curve))
-            return Refuse(pReason, OFF_HOST_REASON);
+        if (!Following(pHosted->Data(), data, curve))
+            return Refuse(pReason,
+                          IsOpeningIn(pHosted->Data(), data) ? OFF_HOST_REASON : L"该图元上附有其他图元，无法跟随");
     return true;
 }
 
 bool ChangeCurves(const CurveChanges& changes, std::wstring* pReason)
 {
+    std::vector<std::pair<Element*, Location>> followers;
     for (const auto& [pElement, curve] : changes)
+    {
         if (!IsEditable(*pElement, pReason) || !CanTakeCurve(*pElement, curve, pReason))
             return false;
+        for (Element* pHosted : HostedBy(*pElement))
+        {
+            Location location = Following(pHosted->Data(), pElement->Data(), curve).value();
+            if (location == pHosted->Data().location)
+                continue;
+            if (!IsEditable(*pHosted, pReason))
+                return false;
+            followers.emplace_back(pHosted, std::move(location));
+        }
+    }
 
     for (const auto& change : changes)
     {
-        const Curve& curve = change.second;
-        const double rise = curve.Start().z - change.first->Data().Anchor().z;
-        change.first->Edit([&](ElementData& data) {
-            data.location = curve;
+        change.first->Edit([&curve = change.second](ElementData& data) {
             if (Top* pTop = data.Get<Top>())
-                pTop->offset += rise;
+                pTop->offset += curve.Start().z - data.Anchor().z;
+            data.normal = NormalWith(data, curve);
+            data.location = curve;
         });
-        for (Element* pHosted : HostedBy(*change.first))
-        {
-            pHosted->Edit([&](ElementData& data) {
-                Placement* pOpening = std::get_if<Placement>(&data.location);
-                if (!pOpening)
-                    return;
-                const double t = curve.CarrierParameter(pOpening->origin);
-                const Vector3d origin{curve.PointAt(t).x, curve.PointAt(t).y, pOpening->origin.z + rise};
-                const Vector3d tangent = curve.TangentAt(t);
-                // An opening that the new curve still runs through is not touched at all.
-                if (!Coincide(origin, pOpening->origin) || !AreParallel(tangent, pOpening->direction))
-                    *pOpening = {origin, tangent.Dot(pOpening->direction) < 0 ? -tangent : tangent, pOpening->length};
-            });
-        }
     }
+    for (const auto& follower : followers)
+        follower.first->Edit([&](ElementData& data) { data.location = follower.second; });
     return true;
 }
 

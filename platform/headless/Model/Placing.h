@@ -22,12 +22,13 @@ bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& mat
 KORT_API bool TransformElements(Document& document, const ElementIds& ids, const Matrix4d& matrix,
                                 std::wstring* pReason);
 
-/// Whether the element could follow that curve, were it editable: its solid stays sound and its openings still fit.
+/// Whether the element could follow that curve, were it editable: its solid stays sound and what it hosts can go along.
 bool CanTakeCurve(const Element& element, const Curve& curve, std::wstring* pReason);
 
 using CurveChanges = std::vector<std::pair<Element*, Curve>>;
 
-/// Gives the elements new curves, and puts their openings on the nearest place of those: all of them, or none.
+/// Gives the elements new curves, and planes that hold those: all of them, or none. Openings go to the nearest place of
+/// the new curve, and what stands on a reference plane follows that.
 bool ChangeCurves(const CurveChanges& changes, std::wstring* pReason);
 
 /// Whether an opening lies with its whole length within a host's curve, at any height.

@@ -12,12 +12,20 @@ namespace headless
 bool Document::Services::Regenerate(ElementId id)
 {
     Element* pElement = document.Find(id);
+    if (pElement && pElement->Is(Kind::Assembly))
+        for (const Element* pItem : PartsOf(*pElement))
+            Regenerate(pItem->Id());
     return pElement && FollowAttachment(*pElement);
 }
 
 void Document::Services::RegenerateAll()
 {
-    Settle(document);
+    for (Element* pChanged : document.TakeUnregenerated())
+    {
+        FollowAttachment(*pChanged);
+        for (Element* pDependent : document.Dependents(pChanged->Id()))
+            FollowAttachment(*pDependent);
+    }
 }
 
 bool Document::Services::Execute(IBatchDataChangeRequest& request)

@@ -1,6 +1,7 @@
 #include "headless/Model/Document.h"
 #include "headless/Model/Relations.h"
 #include "kort/Diagnostics.h"
+#include "kort/ValueContainerUtil.h"
 
 using namespace kort;
 
@@ -73,6 +74,7 @@ void Document::Begin(const std::wstring& name)
 {
     m_transaction = Step{name, {}};
     ++m_transactionCount;
+    m_unregeneratedIds.clear();
 }
 
 Document::Record* Document::Touch(Element& element)
@@ -80,6 +82,7 @@ Document::Record* Document::Touch(Element& element)
     if (element.IsTransient())
         return nullptr;
     KORT_ASSERT(m_transaction, L"a lasting element was changed outside a transaction");
+    m_unregeneratedIds.push_back(element.Id());
     if (!m_transaction || element.m_recordedIn == m_transactionCount)
         return nullptr;
     element.m_recordedIn = m_transactionCount;
@@ -96,63 +99,58 @@ std::vector<Element*> Document::Touched() const
     return elements;
 }
 
+std::vector<Element*> Document::TakeUnregenerated()
+{
+    ElementIds ids = std::exchange(m_unregeneratedIds, {});
+    ValueContainerUtil::RemoveRepeatItem(ids);
+    return Existing(ids);
+}
+
 void Document::Commit(bool isUndoable)
 {
     Settle(*this);
     std::optional<Step> whole = std::exchange(m_transaction, std::nullopt);
     if (!whole)
         return;
+    if (m_onElementsGone && !Gone(whole->records).empty())
+        m_onElementsGone();
 
     // What was changed and changed back, or added and removed again, is no part of the step.
     Step step{std::move(whole->name), {}};
     std::vector<Record> voided;
-    std::vector<const IElement*> added;
-    std::vector<const IElement*> modified;
     for (Record& record : whole->records)
     {
         const Element& element = *record.pElement;
         const bool isVoid =
             record.existed == element.m_exists && (!record.opBefore || *record.opBefore == element.Data());
-        if (!isVoid)
-            (record.existed ? modified : added).push_back(&element);
         (isVoid ? voided : step.records).push_back(std::move(record));
     }
-    Discard(voided);
+    Discard(Gone(voided));
     if (step.records.empty())
         return;
 
-    if (isUndoable)
-        m_history.push_back(std::move(step));
-    else
+    if (!isUndoable)
         m_history.clear();
-    Announce(ElementChangeKind::Added, added);
-    Announce(ElementChangeKind::Modified, modified);
+    Announce(isUndoable ? m_history.emplace_back(std::move(step)).records : step.records);
 }
 
 void Document::Rollback()
 {
     std::optional<Step> step = std::exchange(m_transaction, std::nullopt);
-    if (!step)
-        return;
-    Restore(step->records);
-    Discard(step->records);
+    if (step)
+        Discard(Restore(step->records));
 }
 
 bool Document::Undo()
 {
-    if (m_transaction || m_history.empty() || m_isReadOnly)
+    // An undo would free elements that the listeners have yet to read.
+    if (m_transaction || m_isAnnouncing || m_history.empty() || m_isReadOnly)
         return false;
     Step step = std::move(m_history.back());
     m_history.pop_back();
-
-    std::vector<const IElement*> added;
-    std::vector<const IElement*> modified;
-    for (const Record& record : step.records)
-        (record.pElement->m_exists ? modified : added).push_back(record.pElement);
-    Restore(step.records);
-    Announce(ElementChangeKind::Added, added);
-    Announce(ElementChangeKind::Modified, modified);
-    Discard(step.records);
+    const ElementIds goneIds = Restore(step.records);
+    Announce(step.records);
+    Discard(goneIds);
     return true;
 }
 
@@ -165,27 +163,70 @@ std::vector<std::wstring> Document::UndoNames() const
     return names;
 }
 
-void Document::Restore(std::vector<Record>& records)
+ElementIds Document::Restore(std::vector<Record>& records)
 {
     for (Record& record : records)
-        SetState(*record.pElement, record.existed, record.opBefore.get());
+        SetState(*record.pElement, std::exchange(record.existed, record.pElement->m_exists), record.opBefore.get());
+    ElementIds goneIds = Gone(records);
+    if (m_onElementsGone && !goneIds.empty())
+        m_onElementsGone();
+    return goneIds;
 }
 
-/// Frees the elements that these records added, and that no history can bring back now.
-void Document::Discard(const std::vector<Record>& records)
+ElementIds Document::Gone(const std::vector<Record>& records)
 {
+    ElementIds ids;
     for (const Record& record : records)
-        if (!record.existed)
-            m_elements[record.pElement->Id().AsInt64() - m_firstId].reset();
+        if (!record.pElement->m_exists)
+            ids.push_back(record.pElement->Id());
+    return ids;
 }
 
-void Document::Announce(ElementChangeKind kind, const std::vector<const IElement*>& elements)
+/// Frees elements that no history can bring back.
+void Document::Discard(const ElementIds& ids)
 {
-    if (elements.empty())
-        return;
-    const ChangeEvent event(this, kind);
-    ChangeEventArgs args(event, elements);
-    m_changeHandlers[kind].Dispatch(&args);
+    for (const ElementId id : ids)
+        m_elements[id.AsInt64() - m_firstId].reset();
+}
+
+/// What the records' elements are or were parts of.
+ElementIdSet Document::UnrecordedOwners(const std::vector<Record>& records) const
+{
+    ElementIdSet ids;
+    for (const Record& record : records)
+    {
+        if (record.pElement->Is(Kind::Grip))
+            continue;
+        for (const ElementId id :
+             {record.pElement->Data().ownerId, record.opBefore ? record.opBefore->ownerId : ElementId()})
+            for (const Element* pOwner = Find(id); pOwner && ids.insert(pOwner->Id()).second;)
+                pOwner = Find(pOwner->Data().ownerId);
+    }
+    for (const Record& record : records)
+        ids.erase(record.pElement->Id());
+    return ids;
+}
+
+/// A listener may edit the document, so the records are read before the first one is called.
+void Document::Announce(const std::vector<Record>& records)
+{
+    std::vector<const IElement*> added;
+    std::vector<const IElement*> modified;
+    for (const Record& record : records)
+        (record.existed ? modified : added).push_back(record.pElement);
+    for (const ElementId id : UnrecordedOwners(records))
+        modified.push_back(Find(id));
+
+    const auto tell = [&](ElementChangeKind kind, const std::vector<const IElement*>& elements) {
+        const ChangeEvent event(this, kind);
+        ChangeEventArgs args(event, elements);
+        if (!elements.empty())
+            m_changeHandlers[kind].Dispatch(&args);
+    };
+    const bool wasAnnouncing = std::exchange(m_isAnnouncing, true);
+    tell(ElementChangeKind::Added, added);
+    tell(ElementChangeKind::Modified, modified);
+    m_isAnnouncing = wasAnnouncing;
 }
 
 void Document::AddElementsChangeHandler(ElementChangeKind kind, IElementsChangeEventHandler* pHandler)

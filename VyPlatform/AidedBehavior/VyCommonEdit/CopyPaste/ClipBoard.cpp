@@ -94,7 +94,7 @@ bool ClipBoard::Paste(kort::IDocument* pDoc, const ElementId& viewId, const Vect
     const ILevel* pFromLevel = LevelUtils::GetLevelById(m_pFromDocument, m_fromLevelId);
     VY_CHECK(pFromLevel || !m_editModeName.empty(), L"无法获得粘贴操作的来源标高！", false);
 
-    // A sketch has no levels: in an edit mode the copies move in plan only.
+    // A sketch has no levels: in an edit mode the copies move in plan, and the mode lays them on its plane.
     const kort::IEditModeCopyPasteComponent* pEditMode = CopyingEditModeOf(pDoc);
     const auto onLevel = [&](const Vector3d& point, const ILevel* pLevel) {
         return Vector3d{point.x, point.y, pLevel && !pEditMode ? pLevel->GetElevation() : 0};

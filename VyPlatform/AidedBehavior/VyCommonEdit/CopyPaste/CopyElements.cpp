@@ -1,6 +1,7 @@
 #include "CopyPaste/CopyElements.h"
 
 #include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
+#include "CopyPaste/CopyingEditMode.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "kort/CopyPaste.h"
@@ -65,6 +66,8 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
         else if (!MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext))
             isDone = false;
     }
+    if (const kort::IEditModeCopyPasteComponent* pEditMode = CopyingEditModeOf(pDocTo))
+        isDone &= pEditMode->LayOnPlane(content.pDoc, content.editModeIds, fromPt, toPt, ids);
     for (const kort::ElementId id : ids)
         SetOnTopography(pDocTo->GetElement(id), *opCopyContext);
     for (const kort::ElementId id : ids)

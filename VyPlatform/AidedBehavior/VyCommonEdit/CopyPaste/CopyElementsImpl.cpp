@@ -53,12 +53,12 @@ std::optional<ElementIds> MatchDefinitions(const IDocument& from, IDocument& to,
         VY_CHECK_ITEM(!category.IsValid() || ICategoryLibrary::Get(&to)->FindCategory(category),
                       L"目标文档没有此类别(请重新设计类别复制逻辑)！");
 
-        const auto* pInstance = quick_cast<IInstance>(pElement);
-        const IFamily* pFamily = pInstance ? pInstance->GetFamily() : nullptr;
+        const IElement* pType = from.GetElement(pElement->GetBasicInformation()->GetTypeId());
+        const IFamily* pFamily = vy::FamilyOfType(pType);
         VY_CHECK(!pFamily || match(*pFamily, [&] { return vy::GetOrCreateTargetFamily(&from, pFamily, &to); }),
                  L"族复制发生异常！", std::nullopt);
-        const IElement* pType = from.GetElement(pElement->GetBasicInformation()->GetTypeId());
-        const bool hasType = !pType || match(*pType, [&] { return vy::GetOrCreateTargetType(&from, *pType, &to); });
+        const ElementId familyId = pFamily ? matched.at(pFamily->GetId()) : ElementId();
+        const bool hasType = !pType || match(*pType, [&] { return vy::GetOrCreateTargetType(*pType, familyId, &to); });
         VY_CHECK(hasType || !quick_cast<IGenericType>(pType), L"类型复制发生异常！", std::nullopt);
         VY_CHECK_ITEM(hasType, L"pGenericType为空!");
         cloneIds.push_back(id);

@@ -138,16 +138,20 @@ ElementId GetOrCreateTargetFamily(const kort::IDocument* pDocFrom, const kort::I
     return LoadFamily(pDocFrom, *pFamily, pDocTo);
 }
 
-ElementId GetOrCreateTargetType(const kort::IDocument* pDocFrom, const kort::IElement& type, kort::IDocument* pDocTo)
+const kort::IFamily* FamilyOfType(const kort::IElement* pType)
+{
+    const auto* pInstanceType = kort::quick_cast<kort::IInstanceType>(pType);
+    return pInstanceType ? pInstanceType->GetFamily() : nullptr;
+}
+
+ElementId GetOrCreateTargetType(const kort::IElement& type, ElementId targetFamilyId, kort::IDocument* pDocTo)
 {
     VY_CHECK(type.GetBasicInformation(), L"pTypeSrcBasic为空!", ElementId::InvalidID);
-    const auto* pInstanceType = kort::quick_cast<kort::IInstanceType>(&type);
-    const kort::IFamily* pFamily = pInstanceType ? pInstanceType->GetFamily() : nullptr;
+    const kort::IFamily* pFamily = FamilyOfType(&type);
     if (!pFamily)
         return FindSystemType(type, pDocTo);
 
-    auto* pTarget =
-        kort::quick_cast<kort::IFamily>(pDocTo->GetElement(GetOrCreateTargetFamily(pDocFrom, pFamily, pDocTo)));
+    auto* pTarget = kort::quick_cast<kort::IFamily>(pDocTo->GetElement(targetFamilyId));
     VY_CHECK(pTarget, L"目标文档族状态异常!", ElementId::InvalidID);
     const std::wstring& name = type.GetBasicInformation()->GetName();
     if (!pTarget->FindFamilyType(name))

@@ -11,8 +11,13 @@ namespace vy
 kort::ElementId GetOrCreateTargetFamily(const kort::IDocument* pDocFrom, const kort::IFamily* pFamily,
                                         kort::IDocument* pDocTo);
 
+/// Null for a system type, and for null.
+const kort::IFamily* FamilyOfType(const kort::IElement* pType);
+
 /// The type of that name. A family's type is added where it is missing; a system type never is.
-kort::ElementId GetOrCreateTargetType(const kort::IDocument* pDocFrom, const kort::IElement& type,
+///
+/// The family is the one that was matched before: what the host has loaded need not be found by a second search.
+kort::ElementId GetOrCreateTargetType(const kort::IElement& type, kort::ElementId targetFamilyId,
                                       kort::IDocument* pDocTo);
 
 } // namespace vy

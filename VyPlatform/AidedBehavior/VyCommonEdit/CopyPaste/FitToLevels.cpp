@@ -101,7 +101,9 @@ const kort::IElement* Rise::SourceOf(const kort::IElement& copy) const
 
 bool CopyElementsByPositionBehavior(const kort::IElement& copy, const Rise& rise)
 {
-    if (!copy.GetPosition() || kort::quick_cast<kort::ILinkDocumentElement>(&copy))
+    // A link is moved the whole way later, and carries its proxies.
+    if (!copy.GetPosition() || kort::quick_cast<kort::ILinkDocumentElement>(&copy) ||
+        kort::quick_cast<kort::ILinkElementProxy>(&copy))
         return false;
     const kort::IElement* pSource = rise.SourceOf(copy);
     VY_CHECK(pSource && pSource->GetPosition() && copy.GetBasicInformation(), L"复原来的对象有空值！", false);

@@ -62,6 +62,8 @@ ActionTrimMultiElement::ActionTrimMultiElement() = default;
 ActionTrimMultiElement::~ActionTrimMultiElement()
 {
     CleanupTempGraphicsShape();
+    // Another command may have ended this one.
+    RemoveHightlightTempStyle();
 }
 
 void ActionTrimMultiElement::SetTrimMultiElementBehavior(kort::OwnerPtr<IActionTrimMultiElementBehavior> opBehavior)

@@ -1,0 +1,175 @@
+#include "headless/Edits/Neighbours.h"
+
+#include "headless/Geometry/Trim.h"
+#include "headless/Model/Relations.h"
+
+using kort::JoinPosition;
+
+namespace headless
+{
+namespace
+{
+
+const Curve& AxisOf(const Element& element)
+{
+    return *element.Data().AsCurve();
+}
+
+/// A join as one of its two elements sees it.
+struct Joint
+{
+    Vector3d point;
+    JoinPosition here;
+    Element* pOther;
+    JoinPosition there;
+};
+
+std::vector<Joint> JointsOf(const Element& element)
+{
+    const Document& document = element.Doc();
+    std::vector<Joint> joints;
+    for (const ElementId id : JoinIdsOf(element))
+    {
+        const Relation& join = *document.Find(id)->Data().Get<Relation>();
+        const Curve& attaching = AxisOf(*document.Find(join.first));
+        const Vector3d& point = join.firstPosition == JoinPosition::Start ? attaching.Start() : attaching.End();
+        joints.push_back(join.first == element.Id()
+                             ? Joint{point, join.firstPosition, document.Find(join.second), join.secondPosition}
+                             : Joint{point, join.secondPosition, document.Find(join.first), join.firstPosition});
+    }
+    return joints;
+}
+
+/// A curve with the places that its ends are to slide to.
+class Slide
+{
+public:
+    explicit Slide(const Curve& curve) : m_curve(curve), m_ends{{{curve.Start()}, {curve.End()}}} {}
+
+    /// Of several places for one end, a preferred one is taken before another, and then the nearest.
+    void Offer(JoinPosition position, const Vector3d& point, bool isPreferred)
+    {
+        if (position == JoinPosition::Middle)
+            return;
+        const bool isStart = position == JoinPosition::Start;
+        const std::pair rank(!isPreferred, point.DistanceTo(isStart ? m_curve.Start() : m_curve.End()));
+        if (End& end = m_ends[isStart ? 0 : 1]; rank < end.rank)
+            end = {point, rank};
+    }
+
+    void Hold(JoinPosition position)
+    {
+        Offer(position, position == JoinPosition::Start ? m_curve.Start() : m_curve.End(), true);
+    }
+
+    std::optional<Curve> Result() const { return WithEnds(m_curve, m_ends[0].point, m_ends[1].point); }
+
+private:
+    struct End
+    {
+        Vector3d point;
+        std::pair<bool, double> rank{true, kort::Constants::MATH_INFINITY};
+    };
+
+    Curve m_curve;
+    std::array<End, 2> m_ends;
+};
+
+class Rejoining
+{
+public:
+    Rejoining(const CurveChanges& moves, const Vector3d& normal) : m_normal(normal)
+    {
+        for (const auto& move : moves)
+            m_movedIds.insert(move.first->Id());
+        for (const auto& [pElement, curve] : moves)
+            Move(*pElement, curve);
+        for (const auto& [id, slide] : m_neighbours)
+        {
+            Element* pNeighbour = moves.front().first->Doc().Find(id);
+            if (const Curve curve = Finish(slide, AxisOf(*pNeighbour)); curve != AxisOf(*pNeighbour))
+                result.changes.emplace_back(pNeighbour, curve);
+        }
+    }
+
+    Rejoined result;
+
+private:
+    Curve Finish(const Slide& slide, const Curve& otherwise)
+    {
+        const std::optional<Curve> curve = slide.Result();
+        result.isTooShort |= !curve;
+        return curve.value_or(otherwise);
+    }
+
+    void Move(Element& element, const Curve& moved)
+    {
+        Slide slide(moved);
+        std::vector<Joint> meetings;
+        for (Joint joint : JointsOf(element))
+        {
+            const Curve& other = AxisOf(*joint.pOther);
+            if (m_movedIds.contains(joint.pOther->Id()))
+            {
+                slide.Hold(joint.here);
+            }
+            else if (const auto meeting =
+                         other.IsFlat(m_normal) ? NearestMeeting(moved, other, m_normal, joint.point) : std::nullopt)
+            {
+                joint.point = *meeting;
+                slide.Offer(joint.here, joint.point, other.Contains(joint.point));
+                meetings.push_back(joint);
+            }
+        }
+
+        const Curve curve = Finish(slide, moved);
+        result.changes.emplace_back(&element, curve);
+        for (const Joint& meeting : meetings)
+            if (meeting.there != JoinPosition::Middle && curve.Contains(meeting.point))
+                Follow(*meeting.pOther, meeting.there, meeting.point);
+    }
+
+    /// Slides an end of a neighbour as far towards the target as its other joins let it.
+    void Follow(const Element& neighbour, JoinPosition end, Vector3d target)
+    {
+        const Curve& curve = AxisOf(neighbour);
+        const bool isStart = end == JoinPosition::Start;
+        // Negative for drawing it out.
+        double drawnBack = isStart ? curve.CarrierParameter(target, 0)
+                                   : curve.Length() - curve.CarrierParameter(target, curve.Length());
+        if (drawnBack >= curve.Length() - LENGTH_EPS)
+        {
+            result.isTooShort = true;
+            return;
+        }
+
+        for (const Joint& joint : JointsOf(neighbour))
+        {
+            if (m_movedIds.contains(joint.pOther->Id()))
+                continue;
+            if (joint.here == end && (drawnBack > 0 || AxisOf(*joint.pOther).Contains(target)))
+                return;
+            const double t = curve.NearestParameter(joint.point);
+            if (const double toJoint = isStart ? t : curve.Length() - t;
+                joint.here == JoinPosition::Middle && toJoint < drawnBack)
+            {
+                drawnBack = toJoint;
+                target = joint.point;
+            }
+        }
+        m_neighbours.try_emplace(neighbour.Id(), curve).first->second.Offer(end, target, true);
+    }
+
+    Vector3d m_normal;
+    kort::ElementIdSet m_movedIds;
+    std::map<ElementId, Slide> m_neighbours;
+};
+
+} // namespace
+
+Rejoined Rejoin(const CurveChanges& moves, const Vector3d& normal)
+{
+    return Rejoining(moves, normal).result;
+}
+
+} // namespace headless
