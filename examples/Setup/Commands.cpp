@@ -11,8 +11,6 @@ using kort::MakeOwner;
 
 namespace example
 {
-namespace
-{
 
 kort::IFamily* LoadFromCatalogue(kort::IDocument* pDoc, const std::wstring& loadText)
 {
@@ -21,8 +19,6 @@ kort::IFamily* LoadFromCatalogue(kort::IDocument* pDoc, const std::wstring& load
             return headless::LoadFamily(*pDoc, *pFamily);
     return nullptr;
 }
-
-} // namespace
 
 Command MakeCopy()
 {

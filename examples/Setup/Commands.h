@@ -17,6 +17,9 @@ Command MakeChamfer();
 Command MakeFillet();
 Command MakeAlign();
 
+/// Loads the families that the clipboard asks for; see `vy::ClipBoard::SetLoadFamilyCallBack`.
+kort::IFamily* LoadFromCatalogue(kort::IDocument* pDoc, const std::wstring& loadText);
+
 /// Pastes onto each of the levels as one undo step, or changes nothing. Answers the new elements.
 kort::ElementIds Paste(const headless::Model& target, const kort::ElementIds& levelIds,
                        const kort::Vector3d& insertPoint);

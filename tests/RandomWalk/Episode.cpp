@@ -14,6 +14,8 @@
 #include "VyCommonEdit/ClipBoard.h"
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "headless/Foundation/Text.h"
+#include "headless/Model/Placing.h"
+#include "headless/Model/Position.h"
 
 using headless::Kind;
 using kort::ElementId;
@@ -48,6 +50,10 @@ constexpr std::pair<const char*, example::Command (*)()> COMMANDS[] = {
     {"detach", Make<vy::ActionDetachFromPlate>},
 };
 
+/// The edits that a host makes without a command.
+constexpr const char* HOST_EDITS[] = {"paste-into-first", "paste-into-second", "paste-in-elevation", "linear-array",
+                                      "drag"};
+
 constexpr const wchar_t* TYPED_TEXTS[] = {L"",      L"abc", L"0", L"-3", L"1e999", L"1e300",
                                           L"0.001", L"2",   L"3", L"90", L" 100 ", L"700"};
 
@@ -56,16 +62,43 @@ std::string Text(const Vector3d& p)
     return std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.z);
 }
 
+std::string Text(ElementId id, const headless::Model& model)
+{
+    return std::to_string(id.AsInt64() - model.Ground().AsInt64());
+}
+
 } // namespace
 
 Episode::Episode(unsigned seed, std::string& log, Tally& tally) : m_random(seed), m_log(log), m_tally(tally)
 {
     for (const auto& [name, make] : COMMANDS)
         tally.try_emplace(name);
+    for (const char* name : HOST_EDITS)
+        tally.try_emplace(name);
 
-    // The building, with some of the things that commands treat apart.
+    Furnish();
+    if (OneIn(4))
+    {
+        Note("at survey coordinates");
+        m_origin = {5e8, 3e9};
+        const auto opTransaction = kort::IUserTransaction::Create(m_building.model.Doc(), {}, false);
+        ElementIds ids = PlacedElements();
+        std::erase_if(ids, [&](ElementId id) { return Current().Data(id).kind == Kind::Grip; });
+        headless::TransformElements(*Current().Doc(), ids, headless::Translation(m_origin), nullptr);
+        opTransaction->Commit();
+    }
+    m_lastPoint = m_origin;
+    for (const ElementId id : {m_building.window, m_building.model.AddLine(m_origin + Vector3d{8000, 5000},
+                                                                           m_origin + Vector3d{12000, 6000})})
+        m_building.model.Set(id, headless::Trait::Pinned);
+    m_firstBefore = m_building.model.TakeSnapshot();
+    ReopenSecond();
+}
+
+/// Adds an upper storey to the building, and some of the things that commands treat apart.
+void Episode::Furnish()
+{
     Model& model = m_building.model;
-    model.Set(model.AddLine({8000, 5000}, {12000, 6000}), headless::Trait::Pinned);
     model.AddWindow(model.AddWall(headless::Curve::ArcThrough({0, 0}, {0, 4000}, {-2000, 2000}).value()), 3000);
     model.AddLine(headless::Curve::Arc({10000, 4000}, Vector3d::UnitZ, {10800, 4000}, headless::FULL_TURN).value());
     model.AddPostPouredStrip({2800, -1500}, {2800, 5500});
@@ -73,10 +106,29 @@ Episode::Episode(unsigned seed, std::string& log, Tally& tally) : m_random(seed)
     model.AddReferencePlane({7000, -1000}, {7000, 5000});
     model.AddGrip(m_building.partition, 1);
     model.AddGrip(m_building.arc, 2);
-    for (const ElementId id : {m_building.column, m_building.room[1]})
-        model.Change(id, [&](headless::ElementData& data) { data.Get<headless::Top>()->plateId = m_building.slab; });
-    m_firstBefore = model.TakeSnapshot();
-    ReopenSecond();
+    model.AddLine({9000, 0, 1000}, {9000, 0, 4000});
+    model.Add({.pCategory = headless::Intern(kort::BuiltInCategoryUniIdentities::BICU_TRENCH),
+               .location = headless::Curve::Line({0, 6500, -500}, {3000, 6500, -500}).value(),
+               .width = 400,
+               .height = 300,
+               .hostId = model.AddReferencePlane({-1000, 6000, -500}, {5000, 6000, -500}, Vector3d::UnitZ)});
+
+    m_upperPlan = model.AddView(kort::ModelViewType::Plan, m_building.upperLevels[0]);
+    const ElementIds upstairs = model.AddRoom({{0, 0, 3000}, {4000, 0, 3000}, {4000, 4000, 3000}, {0, 4000, 3000}});
+    model.AddDoor(upstairs[1], 2000);
+    model.AddSlab({{-200, -200, 5000}, {4200, -200, 5000}, {4200, 1500, 5000}, {-200, 1500, 5000}});
+    const ElementId roof =
+        model.AddRoof({{-500, -500, 7000}, {4500, -500, 7000}, {4500, 4500, 7000}, {-500, 4500, 7000}});
+
+    const auto attach = [&](ElementId id, ElementId plateId) {
+        model.Change(id, [&](headless::ElementData& data) { data.Get<headless::Top>()->plateId = plateId; });
+    };
+    for (const ElementId id : {m_building.column, m_building.room[0], m_building.room[1]})
+        attach(id, m_building.slab);
+    for (const ElementId id : {upstairs[0], upstairs[1]})
+        attach(id, roof);
+    // Higher than the wall would be without its roof.
+    model.AddOpening(upstairs[0], 2000, headless::WindowFamily(), 2200);
 }
 
 ElementIds Episode::PlacedElements() const
@@ -96,7 +148,7 @@ ElementIds Episode::AnySelection()
         ids.push_back(OneIn(40) ? AnyOf(Current().Doc()->All())->Id() : AnyOf(placed));
     std::string text = "select";
     for (const ElementId id : ids)
-        text += ' ' + std::to_string(id.AsInt64() - Current().Ground().AsInt64());
+        text += ' ' + Text(id, Current());
     Note(text);
     return ids;
 }
@@ -108,7 +160,7 @@ Vector3d Episode::AnyPoint()
     if (OneIn(10))
         return m_lastPoint;
     if (OneIn(6) || placed.empty())
-        return m_lastPoint = {upTo(32) * 500 - 2000, upTo(16) * 500 - 2000, upTo(3) * 1500};
+        return m_lastPoint = Origin() + Vector3d{upTo(32) * 500 - 2000, upTo(16) * 500 - 2000, upTo(5) * 1500};
 
     const headless::ElementData& data = Current().Data(AnyOf(placed));
     const headless::Curve* pCurve = data.AsCurve();
@@ -120,7 +172,17 @@ Vector3d Episode::AnyPoint()
         m_lastPoint = pCurve->PointAt(pCurve->Length() * upTo(100) / 100);
     if (OneIn(2))
         m_lastPoint += {upTo(81) - 40, upTo(81) - 40};
+    if (OneIn(2))
+        m_lastPoint.z += data.SolidHeight() * upTo(5) / 4;
     return m_lastPoint;
+}
+
+Vector3d Episode::AnyWay()
+{
+    if (OneIn(3))
+        return {0, 0, AnyOf(std::array{-3000.0, -1000.0, 500.0, 3000.0})};
+    const Vector3d start = m_lastPoint;
+    return AnyPoint() - start;
 }
 
 const char* Episode::Step()
@@ -128,6 +190,8 @@ const char* Episode::Step()
     const auto countEdits = [&] { return m_building.model.UndoNames().size() + m_second->UndoNames().size(); };
     const std::size_t editsBefore = countEdits();
     m_editor = m_command;
+    const auto readOnlyState =
+        m_building.model.Doc()->IsReadOnly() ? std::optional(m_building.model.TakeSnapshot()) : std::nullopt;
 
     const std::size_t percent = Below(100);
     const char* pBroken = nullptr;
@@ -139,26 +203,30 @@ const char* Episode::Step()
         Note("click " + Text(point));
         m_host.Click(point);
     }
-    else if (percent < 72)
+    else if (percent < 69)
         pBroken = MoveMouse();
-    else if (percent < 81)
+    else if (percent < 77)
         PressKey();
-    else if (percent < 88)
+    else if (percent < 83)
         ChangeValue();
-    else if (percent < 91)
+    else if (percent < 87)
         SwitchView();
-    else if (percent < 94)
-        UseClipboard();
-    else if (percent < 96)
-        ArrayOrDrag();
-    else if (percent < 99)
+    else if (percent < 95)
+        pBroken = EditAsHost();
+    else if (percent < 98)
     {
         Note("undo");
         m_host.Undo();
     }
-    else
+    else if (OneIn(3))
         ReopenSecond();
+    else if (OneIn(2))
+        ToggleEditMode();
+    else
+        ToggleReadOnly();
 
+    if (readOnlyState && m_building.model.TakeSnapshot() != *readOnlyState)
+        return "a read-only document does not change";
     if (countEdits() > editsBefore)
         ++m_tally[m_editor];
     m_host.TakeMessages();
@@ -168,7 +236,7 @@ const char* Episode::Step()
     for (const Model* pModel : {&m_building.model, &*m_second})
         if (!pBroken)
             pBroken = BrokenInvariant(*pModel);
-    return pBroken;
+    return pBroken ? pBroken : BrokenInvariant(m_host, Current());
 }
 
 const char* Episode::MoveMouse()
@@ -218,9 +286,9 @@ void Episode::ChangeValue()
 void Episode::SwitchView()
 {
     m_isInSecond = OneIn(5);
-    const std::size_t view = Below(5);
-    Note("view " + std::to_string(view) + (m_isInSecond ? " of the second document" : ""));
-    m_host.SwitchView(Current(), view == 0 ? Current().Elevation() : view == 1 ? Current().ThreeD() : Current().Plan());
+    const ElementId viewId = AnyOf(std::array{Current().Elevation(), Current().ThreeD(), AnyPlan(), AnyPlan()});
+    Note("view " + Text(viewId, Current()) + (m_isInSecond ? " of the second document" : ""));
+    m_host.SwitchView(Current(), viewId);
 }
 
 void Episode::ReopenSecond()
@@ -233,43 +301,119 @@ void Episode::ReopenSecond()
         m_host.SwitchView(*m_second, m_second->Plan());
 }
 
-void Episode::UseClipboard()
+void Episode::ToggleEditMode()
 {
-    if (!vy::ClipBoard::Get()->HasContent() || OneIn(3))
-    {
-        vy::ClipBoard::Get()->Copy(Current().Doc(), Current().Plan(), AnySelection());
-        Note("copy to the clipboard");
-    }
-    const bool isIntoSecond = OneIn(2);
-    const Model& target = isIntoSecond ? *m_second : m_building.model;
-    const ElementIds levels = target.Ids(Kind::Level);
-    const std::size_t first = Below(levels.size());
-    const Vector3d point = AnyPoint();
-    m_editor = isIntoSecond ? "paste-into-second" : "paste-into-first";
-    Note(m_editor + " from level " + std::to_string(first) + " up at " + Text(point));
-    example::Paste(target, {levels.begin() + static_cast<std::ptrdiff_t>(first), levels.end()}, point);
+    Model& model = m_isInSecond ? *m_second : m_building.model;
+    auto& modes = model.Doc()->EditModes();
+    const bool isEntering = modes.empty() || OneIn(2);
+    modes.clear();
+    if (!isEntering || model.Doc()->IsReadOnly())
+        return Note("leave the edit mode");
+
+    const Vector3d start = Origin() + Vector3d{0, -3000, AnyOf(std::array{0.0, 3000.0})};
+    const Vector3d across = OneIn(3) ? Vector3d::UnitZ : Vector3d::UnitY;
+    const Vector3d normal = Vector3d::UnitX.Cross(across);
+    const Vector3d corner = start + Vector3d{3000, 0};
+    Note(m_editor = "enter-sketch");
+    const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"sketch", true);
+    const ElementId planeId = model.AddReferencePlane(start, corner, normal);
+    modes.push_back(kort::MakeOwner<headless::EditMode>(*model.Doc(), L"sketch", L"slab", planeId));
+    ElementIds lineIds;
+    for (const Vector3d& end : {start, corner + across * 2000})
+        lineIds.push_back(model.Add({.kind = Kind::ModelLine,
+                                     .pCategory = headless::Intern(kort::BuiltInCategoryUniIdentities::BICU_MODEL_LINE),
+                                     .location = headless::Curve::Line(corner, end).value(),
+                                     .normal = normal,
+                                     .base = headless::TieTo(*model.Doc(), planeId)}));
+    opTransaction->Commit();
+    if (OneIn(2))
+        vy::ClipBoard::Get()->Copy(model.Doc(), model.Plan(), lineIds);
 }
 
-void Episode::ArrayOrDrag()
+void Episode::ToggleReadOnly()
+{
+    headless::Document& document = *m_building.model.Doc();
+    document.SetReadOnly(!document.IsReadOnly());
+    Note(document.IsReadOnly() ? "read-only" : "writable");
+}
+
+const char* Episode::EditAsHost()
+{
+    const std::size_t choice = Below(4);
+    const bool isPaste = choice < 2;
+    if (isPaste && (!vy::ClipBoard::Get()->HasContent() || OneIn(3)))
+    {
+        const ElementId planId = AnyPlan();
+        vy::ClipBoard::Get()->Copy(Current().Doc(), planId, AnySelection());
+        Note("copy to the clipboard in view " + Text(planId, Current()));
+    }
+    const Model& target = !isPaste ? Current() : OneIn(2) ? *m_second : m_building.model;
+    const Model::Snapshot before = target.TakeSnapshot();
+    const auto opTransaction = kort::IUserTransaction::Create(target.Doc(), L"edit", true);
+    const ElementIds ids = isPaste ? Paste(target) : choice == 2 ? Array() : Drag();
+    m_host.Select(ids);
+    if (!ids.empty() && !OneIn(5))
+        return opTransaction->Commit(), nullptr;
+    Note("roll back");
+    opTransaction->Rollback();
+    return target.TakeSnapshot() == before ? nullptr : "a rollback gives back the model";
+}
+
+ElementIds Episode::Paste(const Model& target)
+{
+    vy::ClipBoard& clipBoard = *vy::ClipBoard::Get();
+    clipBoard.SetLoadFamilyCallBack(example::LoadFromCatalogue);
+    ElementIds newIds;
+    if (OneIn(3))
+    {
+        const Vector3d way = AnyWay();
+        m_editor = "paste-in-elevation";
+        Note(m_editor + " by " + Text(way));
+        return clipBoard.PasteElevationView(target.Doc(), target.Elevation(), clipBoard.GetMinPt() + way, newIds)
+                   ? newIds
+                   : ElementIds();
+    }
+
+    const ElementIds levelIds = target.Ids(Kind::Level);
+    const ElementIds chosenIds = OneIn(3) ? levelIds : ElementIds{AnyOf(levelIds)};
+    const Vector3d point = AnyPoint();
+    m_editor = &target == &m_building.model ? "paste-into-first" : "paste-into-second";
+    Note(m_editor + " onto " + std::to_string(chosenIds.size()) + " from " + Text(chosenIds[0], target) + " at " +
+         Text(point));
+    clipBoard.SetPasteToLevelIds(chosenIds);
+    clipBoard.SetModelViewId(target.Plan());
+    return clipBoard.Paste(target.Doc(), target.Plan(), point, newIds) ? newIds : ElementIds();
+}
+
+ElementIds Episode::Array()
 {
     const ElementIds ids = AnySelection();
-    const Vector3d start = m_lastPoint;
-    const Vector3d way = AnyPoint() - start;
-    const bool isArray = OneIn(2);
-    m_editor = isArray ? "linear-array" : "drag";
+    const Vector3d way = AnyWay();
+    m_editor = "linear-array";
     Note(m_editor + " by " + Text(way));
+    vy::VyLinearArrayUtils::CopiesBySource copies;
+    vy::VyLinearArrayUtils::LinearArray(Current().Doc(), {ids.begin(), ids.end()}, way, way.Length(), 3, &copies,
+                                        nullptr);
+    ElementIds copyIds;
+    for (const auto& [sourceId, ownIds] : copies)
+        copyIds.insert(copyIds.end(), ownIds.begin(), ownIds.end());
+    return copyIds;
+}
 
-    const auto opTransaction = kort::IUserTransaction::Create(Current().Doc(), L"edit", true);
+ElementIds Episode::Drag()
+{
+    ElementIds ids = AnySelection();
+    const Vector3d start = m_lastPoint;
+    const Vector3d way = AnyWay();
+    m_editor = "drag";
+    Note(m_editor + " by " + Text(way));
     vy::ActionModifyDefaultBehavior behavior;
-    if (isArray)
-        vy::VyLinearArrayUtils::LinearArray(Current().Doc(), {ids.begin(), ids.end()}, way, way.Length(), 3, nullptr,
-                                            nullptr);
-    else
-        for (const ElementId id : ids)
-            if (behavior.ModifyElement(m_host.CurrentView(), id, start, way) ||
-                behavior.ModifyGripPoint(m_host.CurrentView(), id, start, way))
-                behavior.ProcessPostModify(m_host.CurrentView(), {id}, nullptr);
-    opTransaction->Commit();
+    kort::IUiView* pView = m_host.CurrentView();
+    std::erase_if(ids, [&](ElementId id) {
+        return !behavior.ModifyElement(pView, id, start, way) && !behavior.ModifyGripPoint(pView, id, start, way);
+    });
+    behavior.ProcessPostModify(pView, ids, nullptr);
+    return ids;
 }
 
 const char* Episode::Finish()
@@ -280,6 +424,10 @@ const char* Episode::Finish()
         m_host.Press(Key::Escape);
     if (m_host.IsRunning() || !m_host.PreviewNodes().empty() || m_host.Dialog())
         return "Escape ends the command and leaves no preview";
+    for (const Model* pModel : {&m_building.model, &*m_second})
+        if (std::ranges::any_of(pModel->Doc()->All(), &headless::Element::IsTransient))
+            return "no transient element outlives its command";
+    m_building.model.Doc()->SetReadOnly(false);
     while (m_building.model.Doc()->Undo() || m_second->Doc()->Undo())
     {
     }

@@ -33,9 +33,14 @@ private:
     }
 
     const Model& Current() const { return m_isInSecond ? *m_second : m_building.model; }
+    /// The current document's place in the world.
+    kort::Vector3d Origin() const { return m_isInSecond ? kort::Vector3d::Zero : m_origin; }
+    void Furnish();
     kort::ElementIds PlacedElements() const;
     kort::ElementIds AnySelection();
     kort::Vector3d AnyPoint();
+    kort::Vector3d AnyWay();
+    kort::ElementId AnyPlan() { return m_isInSecond || OneIn(2) ? Current().Plan() : m_upperPlan; }
     void Note(const std::string& input) { m_log += input + '\n'; }
 
     const char* MoveMouse();
@@ -44,13 +49,22 @@ private:
     void ChangeValue();
     void SwitchView();
     void ReopenSecond();
-    void UseClipboard();
-    void ArrayOrDrag();
+    void ToggleEditMode();
+    void ToggleReadOnly();
+
+    /// Runs one of the three below as a host does: in a transaction of its own, which it may take back.
+    const char* EditAsHost();
+    // Each answers the elements that a host would then select; none for a failure.
+    kort::ElementIds Paste(const Model& target);
+    kort::ElementIds Array();
+    kort::ElementIds Drag();
 
     std::mt19937 m_random;
     std::string& m_log;
     Tally& m_tally;
     example::Building m_building;
+    kort::Vector3d m_origin;
+    kort::ElementId m_upperPlan;
     std::optional<Model> m_second;
     Model::Snapshot m_firstBefore;
     Model::Snapshot m_secondBefore;

@@ -1,9 +1,13 @@
 #include "Invariants.h"
+#include "kort/Selection.h"
 
 using namespace headless;
 
 namespace
 {
+
+/// The shortest length, with room for rounding at survey coordinates.
+constexpr double SLACK = 2 * LENGTH_EPS;
 
 bool Lists(const ElementIds& ids, ElementId id)
 {
@@ -18,19 +22,40 @@ const char* BrokenGeometry(const ElementData& data)
         return "every curve has a length";
     if (data.kind == Kind::Instance && !data.Solid())
         return "every building element has a solid";
+    if (const Curve* pCurve = data.AsCurve())
+        for (const double part : {0.3, 0.6, 1.0})
+            if (std::abs((pCurve->PointAt(pCurve->Length() * part) - pCurve->Start()).Dot(data.normal)) > SLACK)
+                return "a curve lies in its own plane";
     return nullptr;
+}
+
+bool LiesIn(const ElementData& opening, const ElementData& wall)
+{
+    const Curve& axis = *wall.AsCurve();
+    const Placement& place = *opening.AsPlacement();
+    const Vector3d foot{place.origin.x, place.origin.y, axis.Start().z};
+    const double along = axis.NearestParameter(foot);
+    const double sill = place.origin.z - foot.z;
+    return axis.PointAt(along).DistanceTo(foot) <= SLACK &&
+           std::min(along, axis.Length() - along) >= place.length / 2 - SLACK && sill >= -SLACK &&
+           sill + opening.height <= wall.SolidHeight() + SLACK;
+}
+
+bool Meet(const Relation& join, const Curve& first, const Curve& second)
+{
+    const Vector3d joint = join.firstPosition == kort::JoinPosition::Start ? first.Start() : first.End();
+    const Vector3d other = join.secondPosition == kort::JoinPosition::Start ? second.Start()
+                           : join.secondPosition == kort::JoinPosition::End ? second.End()
+                                                                            : second.Nearest(joint);
+    return joint.DistanceTo(other) <= SLACK;
 }
 
 const char* BrokenTie(const Model& model, ElementId id, const ElementData& data)
 {
     if (!std::ranges::all_of(data.References(), [&](ElementId named) { return model.Has(named); }))
         return "nothing names a missing element";
-    if (data.hostId.IsValid())
-    {
-        const Curve& axis = *model.Data(data.hostId).AsCurve();
-        if (!axis.Contains({data.Anchor().x, data.Anchor().y, axis.Start().z}))
-            return "an opening lies in its wall";
-    }
+    if (data.hostId.IsValid() && data.AsPlacement() && !LiesIn(data, model.Data(data.hostId)))
+        return "an opening lies wholly in its wall";
     const Relation* pRelation = data.Get<Relation>();
     if (!pRelation)
         return nullptr;
@@ -42,10 +67,28 @@ const char* BrokenTie(const Model& model, ElementId id, const ElementData& data)
     if (data.kind == Kind::Opening &&
         !(first.hostId == pRelation->second && Lists(first.openingIds, id) && Lists(second.openingIds, id)))
         return "an opening and its wall know each other";
+    if (data.kind == Kind::Opening && second.kind != Kind::Instance)
+        return "only building elements have openings";
+    if (data.kind == Kind::Join && !Meet(*pRelation, *first.AsCurve(), *second.AsCurve()))
+        return "joined elements meet";
     if (data.kind == Kind::Join && !(Lists(first.joinIds[static_cast<int>(pRelation->firstPosition)], id) &&
                                      Lists(second.joinIds[static_cast<int>(pRelation->secondPosition)], id)))
         return "joined elements know their join";
     return nullptr;
+}
+
+bool HasRelationTwice(const Model& model, Kind kind)
+{
+    using Side = std::pair<ElementId, kort::JoinPosition>;
+    std::set<std::pair<Side, Side>> seen;
+    return std::ranges::any_of(model.Ids(kind), [&](ElementId id) {
+        const Relation& relation = *model.Data(id).Get<Relation>();
+        const Side first{relation.first, relation.firstPosition};
+        const Side second{relation.second, relation.secondPosition};
+        // Of the three kinds, only a join is the same both ways round.
+        return !(kind == Kind::Join && second < first ? seen.emplace(second, first) : seen.emplace(first, second))
+                    .second;
+    });
 }
 
 } // namespace
@@ -59,5 +102,21 @@ const char* BrokenInvariant(const Model& model)
              {BrokenGeometry(pElement->Data()), BrokenTie(model, pElement->Id(), pElement->Data())})
             if (pBroken)
                 return pBroken;
+    for (const Kind kind : {Kind::Join, Kind::Opening, Kind::Cut})
+        if (HasRelationTwice(model, kind))
+            return "no relation is there twice";
+    return nullptr;
+}
+
+const char* BrokenInvariant(const Host& host, const Model& shown)
+{
+    for (const kort::NodeReferences* pMarked :
+         {&kort::ISelection::Get()->GetNodeReferences(), &kort::IHighlights::Get()->GetNodeReferences(),
+          &kort::IPreHighlights::Get()->GetNodeReferences()})
+        for (const auto& opReference : *pMarked)
+            if (!shown.Has(opReference->GetElementId()))
+                return "the selection and the highlights name only elements that exist";
+    if (!host.IsRunning() && std::ranges::any_of(shown.Doc()->All(), &Element::IsTransient))
+        return "no transient element outlives its command";
     return nullptr;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "headless/Host/Model.h"
+#include "headless/Host/Host.h"
 
-/// What must be true of a model between any two inputs and is not; null when all is well.
+// Each answers what must be true between any two inputs and is not; null when all is well.
+
 const char* BrokenInvariant(const headless::Model& model);
+/// Of what the user is shown besides the model.
+const char* BrokenInvariant(const headless::Host& host, const headless::Model& shown);
