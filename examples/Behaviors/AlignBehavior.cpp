@@ -54,15 +54,35 @@ Vector3d PartAlong(const Vector3d& vector, const Vector3d& unit)
     return unit * vector.Dot(unit);
 }
 
-/// The shortest move that lays one on the other, as the view shows them.
-Vector3d MoveOnto(const Flat& source, const Flat& target, const kort::IModelView& view)
+/// The shortest move that lays one on the other as the view shows them; empty when that would be along the line of
+/// sight.
+std::optional<Vector3d> MoveOnto(const Flat& source, const Flat& target, const kort::IModelView& view)
 {
+    const auto inView = [&](const Vector3d& vector) {
+        return view.GetViewType() == kort::ModelViewType::ThreeD ? vector
+                                                                 : vector - PartAlong(vector, view.GetViewDirection());
+    };
     const Vector3d gap = target.point - source.point;
-    if (source.isPlane || target.isPlane)
-        return PartAlong(gap, target.isPlane ? target.axis : source.axis);
-    const Vector3d across = gap - PartAlong(gap, target.axis);
-    return view.GetViewType() == kort::ModelViewType::ThreeD ? across
-                                                             : across - PartAlong(across, view.GetViewDirection());
+    if (!source.isPlane && !target.isPlane)
+    {
+        const Vector3d along = inView(target.axis);
+        return along.Length() < kort::Constants::ANGLE_EPS ? inView(gap)
+                                                           : inView(gap) - PartAlong(gap, along.Normalized());
+    }
+    const Vector3d& normal = target.isPlane ? target.axis : source.axis;
+    const Vector3d way = inView(normal);
+    if (way.Length() < kort::Constants::ANGLE_EPS)
+        return std::nullopt;
+    return way * (gap.Dot(normal) / way.Dot(normal));
+}
+
+bool AreAligned(const kort::IGraphicsNodeReference& source, const kort::IGraphicsNodeReference& target,
+                const kort::IModelView& view)
+{
+    const std::optional<Flat> from = FlatOf(source);
+    const std::optional<Flat> to = FlatOf(target);
+    const std::optional<Vector3d> rest = from && to ? MoveOnto(*from, *to, view) : std::nullopt;
+    return rest && rest->Length() <= kort::Constants::LENGTH_EPS;
 }
 
 void Refuse(const std::wstring& reason)
@@ -81,18 +101,26 @@ void AlignBehavior::OnAlignment(kort::IUiView* pCurrentView, kort::IGraphicsNode
         return Refuse(L"只能对齐互相平行的直线或平面");
 
     const kort::IModelView& view = *pCurrentView->GetModelView();
+    const std::optional<Vector3d> move = MoveOnto(*source, *target, view);
+    if (!move)
+        return Refuse(L"不能沿视线方向对齐");
+
     const auto opTransaction = kort::IUserTransaction::Create(view.GetDocument(), COMMAND_NAME, true);
     if (!opTransaction)
         return Refuse(L"另一项编辑尚未结束");
     std::wstring reason;
-    if (!kort::MoveUtils::MoveElements(view.GetDocument(), {pSource->GetElementId()}, MoveOnto(*source, *target, view),
-                                       &reason))
+    if (!kort::MoveUtils::MoveElements(view.GetDocument(), {pSource->GetElementId()}, *move, &reason))
         return Refuse(reason);
+
+    // The target may have gone along, as a door does with its wall, or the source stayed, as an attached top does.
+    view.GetDocument()->GetRegenerator()->RegenerateAll();
+    if (!AreAligned(*pSource, *pTarget, view))
+        return Refuse(L"移动后两者仍无法对齐");
     opTransaction->Commit();
 }
 
 kort::OwnerPtr<kort::IPickFilter> AlignBehavior::GetPickFilter(vy::AlignmentPickStatus status, kort::IDocument*,
-                                                               const kort::NodeReferences& pickedNodeReferences,
+                                                               kort::NodeReferences& pickedNodeReferences,
                                                                kort::IUiView*)
 {
     // Escape may have dropped a target that is still highlighted.
@@ -101,7 +129,7 @@ kort::OwnerPtr<kort::IPickFilter> AlignBehavior::GetPickFilter(vy::AlignmentPick
     return kort::MakeOwner<OtherElementsFilter>(pickedNodeReferences);
 }
 
-void AlignBehavior::OnNodeReferencesPicked(kort::IDocument*, const kort::NodeReferences& nodeReferences)
+void AlignBehavior::OnNodeReferencesPicked(kort::IDocument*, kort::NodeReferences& nodeReferences)
 {
     kort::IHighlights::Get()->AddAll(nodeReferences);
 }

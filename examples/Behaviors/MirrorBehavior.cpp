@@ -26,6 +26,8 @@ void MirrorBehavior::OnMirror(kort::IUiView* pCurrentView, const kort::Matrix4d&
         ids.push_back(opReference->GetElementId());
 
     const auto opTransaction = kort::IUserTransaction::Create(&document, L"镜像", true);
+    if (!opTransaction)
+        return kort::NotificationUtils::PostNotification(kort::NotificationType::Error, L"另一项编辑尚未结束", {});
     if (IsCopy())
         ids = headless::CopyElements(document, ids);
     if (std::wstring reason; !headless::TransformElements(document, ids, mirror, &reason))
@@ -47,7 +49,7 @@ bool MirrorBehavior::InitDynamicPanelItems(vy::VyActionBaseWithDynamicPanel* pAc
             flag = kort::quick_cast<ruvo::BoolValueInput>(pInput)->GetValue();
         };
     };
-    return pAction->AddBoolValueInput(PICK_AXIS_INPUT, L"拾取轴", m_picksAxis, into(m_picksAxis)) &&
+    return pAction && pAction->AddBoolValueInput(PICK_AXIS_INPUT, L"拾取轴", m_picksAxis, into(m_picksAxis)) &&
            pAction->AddBoolValueInput(COPY_INPUT, L"复制", m_copies, into(m_copies));
 }
 

@@ -11,6 +11,23 @@ using kort::MakeOwner;
 
 namespace example
 {
+namespace
+{
+
+/// The lowest corner of the clipboard's content, where `Copy` puts the reference point.
+kort::Vector3d FirstReferencePoint(const vy::ClipBoard& clipBoard)
+{
+    kort::Box3d box;
+    for (const kort::ElementId id : clipBoard.GetElementIds())
+    {
+        const headless::Element* pElement = headless::Element::From(clipBoard.GetFromDocument()->GetElement(id));
+        if (pElement && pElement->GetStatus()->IsShown() && pElement->Shape())
+            box.MergeBox(pElement->Shape()->GetBox());
+    }
+    return box.IsEmpty() ? clipBoard.GetMinPt() : box.GetMin();
+}
+
+} // namespace
 
 kort::IFamily* LoadFromCatalogue(kort::IDocument* pDoc, const std::wstring& loadText)
 {
@@ -70,8 +87,11 @@ kort::ElementIds Paste(const headless::Model& target, const kort::ElementIds& le
     clipBoard.SetModelViewId(target.Plan());
 
     const auto opTransaction = kort::IUserTransaction::Create(target.Doc(), L"粘贴", true);
+    clipBoard.SetErrorMessage(opTransaction ? L"" : L"另一项编辑尚未结束");
+    // Each paste moves the reference point away from the content.
+    const kort::Vector3d drift = clipBoard.GetMinPt() - FirstReferencePoint(clipBoard);
     kort::ElementIds newIds;
-    if (!clipBoard.Paste(target.Doc(), target.Plan(), insertPoint, newIds))
+    if (!opTransaction || !clipBoard.Paste(target.Doc(), target.Plan(), insertPoint + drift, newIds))
         return {};
     opTransaction->Commit();
     return newIds;

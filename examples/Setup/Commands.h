@@ -20,7 +20,8 @@ Command MakeAlign();
 /// Loads the families that the clipboard asks for; see `vy::ClipBoard::SetLoadFamilyCallBack`.
 kort::IFamily* LoadFromCatalogue(kort::IDocument* pDoc, const std::wstring& loadText);
 
-/// Pastes onto each of the levels as one undo step, or changes nothing. Answers the new elements.
+/// Pastes onto each of the levels with the content's lowest corner at the insert point, as one undo step, or changes
+/// nothing. Answers the new elements.
 kort::ElementIds Paste(const headless::Model& target, const kort::ElementIds& levelIds,
                        const kort::Vector3d& insertPoint);
 

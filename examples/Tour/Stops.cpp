@@ -192,7 +192,7 @@ class NudgeNorth final : public vy::IVyElementClickEventHandler
     void On(vy::ICommandInteractionEventArgs* pArgs) override
     {
         const auto opTransaction = IUserTransaction::Create(pArgs->GetElement()->GetDocument(), L"微移", true);
-        pArgs->SetHandled(kort::MoveUtils::MoveElement(pArgs->GetElement(), {0, 1000}, nullptr) &&
+        pArgs->SetHandled(opTransaction && kort::MoveUtils::MoveElement(pArgs->GetElement(), {0, 1000}, nullptr) &&
                           opTransaction->Commit());
     }
 };

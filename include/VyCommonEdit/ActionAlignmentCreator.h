@@ -30,10 +30,11 @@ public:
                              kort::IGraphicsNodeReference* pSource) = 0;
     /// Asked before each pick, with what has been picked for this alignment. Empty takes any whole element.
     virtual kort::OwnerPtr<kort::IPickFilter> GetPickFilter(AlignmentPickStatus status, kort::IDocument* pDoc,
-                                                            const kort::NodeReferences& pickedNodeReferences,
+                                                            kort::NodeReferences& pickedNodeReferences,
                                                             kort::IUiView* pCurrentView) = 0;
-    /// Told of each pick that shows in the view.
-    virtual void OnNodeReferencesPicked(kort::IDocument* pDoc, const kort::NodeReferences& nodeReferences) = 0;
+    /// Told of each pick that shows in the view. The list is the command's own, which keeps what is first in it
+    /// afterwards.
+    virtual void OnNodeReferencesPicked(kort::IDocument* pDoc, kort::NodeReferences& nodeReferences) = 0;
 
     virtual bool InitDynamicPanelItems(VyActionBaseWithDynamicPanel* pAction) = 0;
     virtual std::wstring GetDynamicPanelCaption() = 0;

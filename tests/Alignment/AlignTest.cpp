@@ -299,4 +299,31 @@ TEST_F(AlignDoor, ComesBeforeItsWallAmongTheCandidates)
     EXPECT_EQ(firstCandidateAt({2000, 0}), wall);
 }
 
+TEST_F(Align, MovesNothingAlongTheLineOfSightAndRefusesWhatItCannotReach)
+{
+    model.AddLine({-3000, 2000}, {-1000, 2000});
+    model.AddColumn({0, 4000});
+    model.AddSlab({{7000, 0, 3000}, {9000, 0, 3000}, {9000, 3000, 3000}, {7000, 3000, 3000}});
+    model.AddDoor(model.AddWall({0, 0}, {6000, 0}), 2000);
+    const auto before = model.TakeSnapshot();
+    const std::pair<Vector3d, Vector3d> refused[] = {
+        {{-2000, 2000}, {0, 4000}}, // A line, and the top of a column.
+        {{8000, 1500}, {5000, 0}},  // The top of a slab, and a wall.
+        {{2450, 50}, {6000, 50}},   // A door's jamb, and the end of its own wall.
+    };
+    for (const auto& [target, source] : refused)
+    {
+        AlignPair(target, source);
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(Field(&UserMessage::kind, UserMessage::Kind::Error)));
+        ExpectUnchanged(before);
+    }
+
+    // Faces that are seen obliquely are brought together sideways.
+    model.AddWall({20000, 0}, {22000, 2000});
+    const ElementId oblique = model.AddWall({25000, 1000}, {27000, 3000});
+    host.SwitchView(model, model.Elevation());
+    AlignPair({21000, 0, 1500}, {26000, 0, 1500});
+    EXPECT_THAT(CurveOf(oblique), Runs({21000, 1000}, {23000, 3000}));
+}
+
 } // namespace

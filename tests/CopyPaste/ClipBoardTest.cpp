@@ -144,9 +144,45 @@ TEST_F(Clip, MovesItsReferencePointToWhatWasPasted)
     EXPECT_THAT(clipBoard.GetCorners(),
                 ElementsAre(IsAt({5000, 5000}), IsAt({5000, 6000}), IsAt({7000, 5000}), IsAt({7000, 6000})));
 
-    const ElementIds secondIds = example::Paste(model, {model.Ground()}, {5000, 5500});
+    ElementIds secondIds;
+    Edit([&] { clipBoard.Paste(model.Doc(), model.Plan(), {5000, 5500}, secondIds); });
     ASSERT_THAT(secondIds, SizeIs(1));
     EXPECT_THAT(CurveOf(secondIds[0]), Runs({1000, 1500}, {3000, 2500}));
+}
+
+TEST_F(Clip, TheExamplePastesWhereItIsAskedEveryTimeAndNotWithinAnotherEdit)
+{
+    Copy({model.AddLine({1000, 1000}, {3000, 2000})});
+    for (const double x : {10000, 20000, 30000})
+        EXPECT_THAT(PlaceOf(example::Paste(model, {model.Ground()}, {x, 0}).at(0)), IsAt({x, 0}));
+    Edit([&] { ExpectRefusal(model, Eq(L"另一项编辑尚未结束")); });
+}
+
+TEST_F(Clip, AnswersFalseForACopyThatCannotGoWhereItIsSent)
+{
+    const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
+    const ElementId highId = model.AddWall({0, 0, 6000}, {6000, 0, 6000});
+    const ElementId textId =
+        model.Add({.kind = Kind::AnnotationText, .location = Line({0, 0}, {1000, 0}), .viewId = model.Plan()});
+    // In the last two, only a part of the content would leave the model.
+    const std::pair<ElementIds, Vector3d> cases[] = {
+        {{wallId}, {0, 0, 1e15}},
+        {{wallId}, {0, 0, std::nan("")}},
+        {{textId}, {1e15, 0, 0}},
+        {{wallId, highId}, {0, 0, headless::MODEL_EXTENT - 4000}},
+        {{textId}, {headless::MODEL_EXTENT - 500, 0, 0}},
+    };
+    for (const auto& [ids, point] : cases)
+    {
+        for (const Model* pTarget : {&model, &other})
+        {
+            Copy(ids);
+            const auto opTransaction = kort::IUserTransaction::Create(pTarget->Doc(), L"粘贴", true);
+            ElementIds newIds;
+            EXPECT_FALSE(clipBoard.PasteElevationView(pTarget->Doc(), pTarget->Plan(), point, newIds))
+                << PrintToString(point);
+        }
+    }
 }
 
 TEST_F(Clip, PastesARoomIntoAnotherDocumentWithNothingOfTheSourceLeftInIt)

@@ -59,6 +59,103 @@ TEST_F(Break, BreaksTheNearerOfTwoLinesAtTheirCrossing)
                 ElementsAre(Runs({0, 0}, {6000, 0}), Runs({2000, -1000}, {2000, 0}), Runs({2000, 0}, {2000, 3000})));
 }
 
+TEST_F(Break, BreaksWhatRunsThroughAJunctionWhicheverWasDrawnFirst)
+{
+    using Add = std::function<ElementId(const Vector3d&, const Vector3d&)>;
+    const Add line = [&](const Vector3d& a, const Vector3d& b) { return model.AddLine(a, b); };
+    const Add wall = [&](const Vector3d& a, const Vector3d& b) { return model.AddWall(a, b); };
+    const Add beam = [&](const Vector3d& a, const Vector3d& b) {
+        return model.AddBeam(a + Vector3d{0, 0, 3000}, b + Vector3d{0, 0, 3000});
+    };
+    const std::tuple<Add, Add, std::vector<Vector3d>> cases[] = {
+        {line, line, {{2000, 0}, {2005, 30}, {1970, -10}}},
+        {wall, wall, {{2000, 0}, {2005, 30}, {2070, 0}}},
+        {wall, beam, {{2000, 0}, {1870, 10}}},
+    };
+    Vector3d at;
+    for (const auto& [addThrough, addStem, clicks] : cases)
+    {
+        for (const bool isStemFirst : {false, true})
+        {
+            at.y += 5000;
+            if (isStemFirst)
+                addStem(at + Vector3d{2000, 3000}, at + Vector3d{2000, 0});
+            const ElementId through = addThrough(at, at + Vector3d{6000, 0});
+            if (!isStemFirst)
+                addStem(at + Vector3d{2000, 0}, at + Vector3d{2000, 3000});
+            for (const Vector3d& click : clicks)
+            {
+                BreakAt(at + click);
+                EXPECT_THAT(CurveOf(through), Runs(at, at + Vector3d{2000, 0})) << PrintToString(at + click);
+                host.Undo();
+            }
+        }
+    }
+
+    // An end that is only near another line is free.
+    model.AddLine({0, 0}, {6000, 0});
+    model.AddLine({2000, 30}, {2000, 3000});
+    BreakAt({2000, 30});
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(Error(L"不能在图元的端点处打断")));
+}
+
+TEST_F(Break, BreaksWhatIsSeenWhereItIsSeen)
+{
+    const ElementId south = model.AddRoom({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}})[0];
+    const ElementId diagonal = model.AddWall({20000, 0}, {28000, 8000});
+    for (const ElementId viewId : {model.ThreeD(), model.Elevation()})
+    {
+        host.SwitchView(model, viewId);
+        for (int x = 300; x < 5800; x += 250)
+        {
+            for (int z = 140; z < 2900; z += 200)
+            {
+                const Vector3d click{static_cast<double>(x), -100, static_cast<double>(z)};
+                BreakAt(click);
+                ASSERT_THAT(CurveOf(south), Runs({0, 0}, {click.x, 0})) << PrintToString(click);
+                host.Undo();
+            }
+        }
+    }
+    host.SwitchView(model, model.ThreeD());
+    BreakAt({21000, 1000, 3000});
+    EXPECT_THAT(CurveOf(diagonal), Runs({20000, 0}, {21000, 1000}));
+
+    // The top of a junction.
+    const ElementId through = model.AddWall({40000, 0}, {46000, 0});
+    model.AddWall({42000, 0}, {42000, 3000});
+    BreakAt({42030, 10, 3000});
+    EXPECT_THAT(CurveOf(through), Runs({40000, 0}, {42000, 0}));
+
+    // Tab looks past the south wall.
+    host.SwitchView(model, model.Elevation());
+    host.Move({2500, 0, 1500});
+    host.Press(Keys::Tab);
+    host.Click({2500, 0, 1500});
+    EXPECT_THAT(model.Walls().back(), Runs({2500, 4000}, {0, 4000}));
+}
+
+TEST_F(Break, BreaksAnArcThatIsSeenEdgeOnAtItsNearSide)
+{
+    host.SwitchView(model, model.Elevation());
+    // Before the work plane, across it and behind it.
+    for (const double y : {-9000, 0, 9000})
+    {
+        const Curve arc = Arc({0, y + 3000}, {3000, y}, {0, y - 3000});
+        for (const Curve& drawn : {arc, arc.Reversed()})
+        {
+            for (const bool isWall : {true, false})
+            {
+                const ElementId id = isWall ? model.AddWall(drawn) : model.AddLine(drawn);
+                BreakAt({1800, 0, isWall ? 1500.0 : 0.0});
+                EXPECT_THAT(CurveOf(id).End(), IsAt({1800, y - 2400}));
+                host.Undo();
+                model.Set(id, Trait::Hidden);
+            }
+        }
+    }
+}
+
 TEST_F(Break, GivesEachOpeningToThePieceItLiesIn)
 {
     const ElementId wall = model.AddWall({0, 0}, {6000, 0});
@@ -102,10 +199,19 @@ TEST_F(Break, DoesNotSnapToWhatCannotBeBroken)
     model.Set(model.AddBeam({0, 4000}, {6000, 4000}), Trait::CouplingBeam);
     model.AddAssembly({model.AddWall({0, 6000}, {6000, 6000})});
     model.AddColumn({1000, 8000});
+    model.Add({.traits = {Trait::Slanted},
+               .pCategory = headless::Intern(BuiltIn::BICU_STRUCTURE_COLUMN),
+               .location = Line({0, 10000}, {6000, 10000})});
+    model.Add(Kind::Dimension, BuiltIn::BICU_LEVEL_DIMENSION, Line({0, 12000}, {6000, 12000}));
+    model.AddLine({0, 14000}, {6000, 14000});
     const auto before = model.TakeSnapshot();
 
-    for (const double y : {0, 2000, 4000, 6000, 8000})
+    for (const double y : {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000})
     {
+        // The last line is refused only for lying outside the sketch.
+        if (y == 14000)
+            model.Doc()->EditModes().push_back(
+                MakeOwner<headless::EditMode>(*model.Doc(), L"草图", L"楼板", ElementId()));
         BreakAt({1000, y});
         EXPECT_THAT(TakeWarnings(), ElementsAre(L"选择集为空")) << y;
     }

@@ -262,4 +262,57 @@ TEST_F(Chamfer, TakesItsValuesFromTheHostsBehaviour)
     EXPECT_THAT(TakeWarnings(), ElementsAre(L"opChamferInput为空"));
 }
 
+TEST_F(Chamfer, ThePieceLiesInThePlaneOfTheCornerWhicheverLineIsPickedFirst)
+{
+    model.AddLine({0, 0}, {4000, 0});
+    model.AddLine({0, 0, 0}, {0, 0, 3000});
+    host.SwitchView(model, model.Elevation());
+    const Vector3d level{3000, 0, 0};
+    const Vector3d upright{0, 0, 2000};
+    for (const ChamferType type : {ChamferType::Chamfer, ChamferType::Fillet})
+    {
+        for (const auto& [first, second] : {std::pair(level, upright), {upright, level}})
+        {
+            Start(type);
+            Join(first, second);
+            EXPECT_NEAR(std::abs(model.Data(model.Ids(Kind::ModelLine).at(2)).normal.y), 1, EXACT);
+            host.Undo();
+        }
+    }
+}
+
+TEST_F(Chamfer, AHostsFilterDecidesWhatIsPickedAndKnowsTheFirstLine)
+{
+    /// Takes any first line, and then only the one that was drawn after it.
+    struct NextLine : vy::IChamferPickFilter
+    {
+        OwnerPtr<kort::IPickFilter> Clone() const override { return MakeOwner<NextLine>(*this); }
+        bool SetDocument(kort::IDocument*) override { return true; }
+        bool SetPickedNodeReferences(const kort::NodeReferences& picked) override
+        {
+            firstId = picked.empty() ? ElementId() : picked.front()->GetElementId();
+            return true;
+        }
+        bool AllowElement(ElementId id) const override
+        {
+            return !firstId.IsValid() || id.AsInt64() == firstId.AsInt64() + 1;
+        }
+        bool AllowGraphicsNode(const kort::IGraphicsNodeReference&) const override { return true; }
+        bool SetPickTargetOption(kort::IPickTarget* pTarget) override
+        {
+            pTarget->EnableCurve();
+            return true;
+        }
+
+        ElementId firstId;
+    };
+    AddCorner();
+    model.AddLine({20, 0}, {20, 3000});
+    auto opInput = MakeOwner<vy::ActionChamferInput>(ChamferType::Chamfer);
+    opInput->SetPickFilter(MakeOwner<NextLine>());
+    host.Start(vy::ActionChamferCreator::Create(std::move(opInput)));
+    Join({2000, 0}, {20, 2000});
+    EXPECT_THAT(model.Lines(), ElementsAre(_, _, Runs({20, 0}, {20, 3000}), Runs({1000, 0}, {0, 500})));
+}
+
 } // namespace

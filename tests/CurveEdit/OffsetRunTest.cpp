@@ -151,6 +151,81 @@ TEST_F(OffsetRun, IsRefusedWhenAPieceWouldVanishOrTurnRound)
     ExpectUnchanged(before);
 }
 
+TEST_F(OffsetRun, IsRefusedWhenItWouldCrossItselfWhereItDidNot)
+{
+    AddLines(
+        Polygon({{0, 0}, {8000, 0}, {8000, 4000}, {5000, 4000}, {5000, 800}, {3000, 800}, {3000, 4000}, {0, 4000}}));
+    AddLines(Path({{20000, 0}, {26000, 0}, {26000, 3000}, {23000, 3000}, {23000, -3000}}));
+    // At 400 the notch would lie on the south side.
+    for (const wchar_t* value : {L"400", L"500"})
+    {
+        Start(value, Mode::Move);
+        EXPECT_THAT(HoverAndClick({1500, 20}, 1), IsEmpty()) << value;
+        ExpectNoOffsetWasFound();
+    }
+    EXPECT_THAT(HoverAndClick({21000, 20}, 1), SizeIs(4));
+    Start(L"399", Mode::Move);
+    EXPECT_THAT(HoverAndClick({1500, 20}, 1), SizeIs(8));
+    EXPECT_THAT(model.UndoNames(), SizeIs(2));
+}
+
+TEST_F(OffsetRun, ThePickedCurveDecidesTheDistanceFromACorner)
+{
+    Curves box = Polygon({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    const Curves expected = Polygon({{-500, -500}, {4500, -500}, {4500, 3500}, {-500, 3500}});
+    for (int way = 0; way < 2; ++way)
+    {
+        const ElementIds ids = AddLines(box);
+        // At a corner of the picked curve, and at one that it has no part in.
+        for (const auto& [from, to] : {std::pair<Vector3d, Vector3d>({0, 0}, {-900, -500}), {{0, 3000}, {0, 3500}}})
+        {
+            Start(L"1");
+            host.CheckInPanel(FIXED_VALUE, false);
+            HoverAndClick({2000, -20}, 1);
+            host.Click(from);
+            EXPECT_THAT(HoverAndClick(to), AreEitherWay(expected));
+            host.Undo();
+        }
+        for (const ElementId id : ids)
+            model.Set(id, Trait::Hidden);
+        box.front() = box.front().Reversed();
+    }
+}
+
+TEST_F(OffsetRun, AWallBetweenTangentArcsEndsOnThemHoweverItWasDrawn)
+{
+    const double reach = std::sqrt(1500.0 * 1500 - 1000 * 1000);
+    for (const Vector3d& at : {Vector3d{0, 0}, {0, 9000}})
+    {
+        ElementIds ids;
+        for (const Curve& curve : MovedBy(Stadium(1500), at))
+            ids.push_back(model.AddWall(at.y > 0 ? curve.Reversed() : curve));
+        Start(L"500", Mode::Move);
+        host.Click(at + Vector3d{2000, -1480});
+        EXPECT_THAT(CurveOf(ids[0]),
+                    IsEitherWay(Line(at + Vector3d{-reach, -1000}, at + Vector3d{4000 + reach, -1000})));
+        EXPECT_THAT(model.Data(ids[0]).joinIds, ElementsAre(SizeIs(1), SizeIs(1), IsEmpty()));
+    }
+}
+
+TEST_F(OffsetRun, HoldsOnlyWhatCouldBePickedByItself)
+{
+    const ElementId outside = model.AddLine({0, 3000}, {0, 0});
+    const ElementId hidden = model.AddLine({4000, 3000}, {6000, 3000});
+    const ElementId underlay = model.AddLine({4000, 3000}, {1000, 3000});
+    model.Set(underlay, Trait::HighlightOnly);
+    model.Change(model.Plan(), [&](ElementData& view) { view.Get<headless::ViewData>()->hiddenIds = {hidden}; });
+    model.Doc()->EditModes().push_back(MakeOwner<headless::EditMode>(*model.Doc(), L"草图", L"楼板", ElementId()));
+    AddLines(Path({{0, 0}, {4000, 0}, {4000, 3000}}));
+
+    Start(L"500", Mode::Move);
+    EXPECT_THAT(HoverAndClick({2000, 20}, 1), AreEitherWay(Path({{0, 500}, {3500, 500}, {3500, 3000}})));
+    EXPECT_THAT(CurveOf(outside), Runs({0, 3000}, {0, 0}));
+    host.Undo();
+    model.Doc()->EditModes().clear();
+    EXPECT_THAT(HoverAndClick({2000, 20}, 1), AreEitherWay(Path({{500, 3000}, {500, 500}, {3500, 500}, {3500, 3000}})));
+}
+
 TEST_F(OffsetRun, MovesEveryWallOfARoomAndKeepsItsJoins)
 {
     model.AddRoom({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});

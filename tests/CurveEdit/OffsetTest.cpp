@@ -66,6 +66,7 @@ TEST_F(Offset, MovesLinesAndArcsToThePreviewWhicheverWayTheyWereDrawn)
     } cases[] = {
         {Line({0, 0}, {3000, 4000}), {1460, 2030}, L" 500 ", Line({-400, 300}, {2600, 4300})},
         {Line({0, 0}, {3000, 4000}), {1460, 2030}, L"-500", Line({400, -300}, {3400, 3700})},
+        {Line({0, 0}, {3000, 0}), {1000, 20}, L"500mm", Line({0, 500}, {3000, 500})},
         {Line({0, 0}, {3000, 0}), {3050, 20}, L"2e6", Line({0, 2e6}, {3000, 2e6})},
         {bigArc(2000), Polar(2050, 200), L"500", bigArc(2500)},
         {bigArc(2000), Polar(1950, 200), L"500", bigArc(1500)},
@@ -335,6 +336,31 @@ TEST_F(Offset, WorksInThePlaneOfEachKindOfElement)
     Start(L"500", Mode::Move);
     host.Click({11460, 0, 2030});
     EXPECT_THAT(CurveOf(rising), Runs({9600, 700, 300}, {12600, 700, 4300}));
+}
+
+TEST_F(Offset, EndsAtItsPreviewInAnElevation)
+{
+    const ElementId upright = model.AddReferencePlane({20000, 0}, {29000, 0});
+    const ElementId beam = model.AddBeam({0, 0, 2000}, {4000, 0, 2000});
+    model.AddBeam({4000, 0, 2000}, {4000, 3000, 2000});
+    model.Change(beam, [&](ElementData& data) { data.base = {upright}; });
+    const std::tuple<ElementId, Vector3d, Curve> cases[] = {
+        {beam, {1000, 0, 2300}, Line({0, 0, 2500}, {4000, 0, 2500})},
+        {model.AddReferencePlane({8000, -1000}, {8000, 5000}), {8020, 0, 0}, Line({8500, -1000}, {8500, 5000})},
+        {model.Add(Kind::Grid, BuiltIn::BICU_NEW_GRID, Line({12000, 5000}, {12000, 1000})),
+         {11980, 0, 0},
+         Line({11500, 5000}, {11500, 1000})},
+        {model.AddReferencePlane({16000, 0}, {16000, 5000}, Vector3d::UnitZ),
+         {16000, 0, 20},
+         Line({16000, 0, 500}, {16000, 5000, 500})},
+    };
+    host.SwitchView(model, model.Elevation());
+    Start(L"500", Mode::Move);
+    for (const auto& [id, cursor, expected] : cases)
+    {
+        EXPECT_THAT(HoverAndClick(cursor), ElementsAre(Runs(expected.Start(), expected.End())));
+        EXPECT_THAT(CurveOf(id), Runs(expected.Start(), expected.End()));
+    }
 }
 
 /// Offsets one element by 300, and only notes where to.

@@ -250,6 +250,54 @@ TEST_F(TrimToBoundary, AHostsFiltersMayGiveAWholeWallButNotAWholeColumn)
     EXPECT_THAT(TakeWarnings(), Each(L"pGraphicsNode为空"));
 }
 
+TEST_F(TrimToBoundary, TakesTheFaceThatIsSeenAndKeepsThePartThatIsClicked)
+{
+    model.AddWall({0, 6000}, {12000, 6000});
+    const ElementId wall = model.AddWall({0, 0}, {8000, 8000});
+    model.AddLine({2000, -3000}, {2000, -1000});
+    host.SwitchView(model, model.ThreeD());
+    PickBoundary({2000, -2000});
+    host.Click({1000, 1000, 3000});
+    EXPECT_THAT(CurveOf(wall), Runs({0, 0}, {2000, 2000}));
+    host.Undo();
+
+    // The wall's back edge lies behind this point.
+    PickBoundary({10000, 5900, 200});
+    host.Click({1000, 1000, 3000});
+    EXPECT_THAT(CurveOf(wall), Runs({0, 0}, {5900, 5900}));
+}
+
+TEST_F(TrimToBoundary, EndsWhereTheElementMeetsAnObliqueFaceWhereverThatWasClicked)
+{
+    model.AddWall({2000, -2000}, {6000, 2000});
+    const ElementId beam = model.AddBeam({0, 0, 1000}, {1000, 0, 1000});
+    const ElementId rising = model.AddLine({0, -500, 2000}, {1000, -250, 2100});
+    const double shift = 100 * std::sqrt(2.0);
+    host.SwitchView(model, model.Elevation());
+    for (const double x : {2500, 5500})
+    {
+        PickBoundary({x, 0, 1500});
+        host.Click({500, 0, 1250});
+        host.Click({500, 0, 2050});
+        EXPECT_THAT(CurveOf(beam), Runs({0, 0, 1000}, {4000 + shift, 0, 1000}));
+        // The face is y = x - 4000 - shift, and the line y = x / 4 - 500.
+        const double end = (3500 + shift) / 0.75;
+        EXPECT_THAT(CurveOf(rising).End(), IsAt({end, end / 4 - 500, 2000 + end / 10}));
+        host.Undo();
+        host.Undo();
+    }
+}
+
+TEST_F(TrimToBoundary, LeavesNoStyleBehindWhenAnotherCommandEndsIt)
+{
+    model.AddWall({0, 0}, {6000, 0});
+    LookNorthAndDown();
+    PickBoundary({3000, -100, 1500});
+    ASSERT_THAT(Styles(), SizeIs(1));
+    host.Start<vy::ActionTrimToAngle>();
+    EXPECT_THAT(Styles(), IsEmpty());
+}
+
 struct TrimToCorner : TrimTest
 {
     void Trim(const Vector3d& first, const Vector3d& second)

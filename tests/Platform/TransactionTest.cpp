@@ -1,4 +1,5 @@
 #include "Support/Fixture.h"
+#include "kort/Selection.h"
 #include "kort/TransformUtils.h"
 
 namespace
@@ -65,6 +66,47 @@ TEST_F(Transaction, ChangesAreToldAtCommitAndUndo)
 
     ExpectOneUndoStep(L"edit", before);
     EXPECT_THAT(modifiedIds, ElementsAre(line, added));
+}
+
+TEST_F(Transaction, WhatItLeavesGoneLeavesTheSelectionAndTheHighlights)
+{
+    for (const bool isRolledBack : {true, false})
+    {
+        const auto opTransaction = Begin();
+        const ElementId added = model.AddLine({0, 0}, {0, 1000});
+        host.Select({added, line});
+        kort::IHighlights::Get()->AddAll(kort::ISelection::Get()->GetNodeReferences());
+        if (isRolledBack)
+            opTransaction->Rollback();
+        else
+            model.Doc()->DeleteElement(added);
+        opTransaction->Commit();
+        EXPECT_THAT(host.Selected(), ElementsAre(line));
+        EXPECT_THAT(host.Highlighted(), ElementsAre(line));
+    }
+
+    const auto opTransaction = Begin();
+    model.Doc()->DeleteElement(line);
+    kort::ISelection::Get()->Clear(model.Doc());
+    EXPECT_THAT(host.Selected(), IsEmpty());
+}
+
+TEST_F(Transaction, AListenerCannotUndoWhatItIsToldOf)
+{
+    struct Undoer : kort::IElementsChangeEventHandler
+    {
+        void On(kort::IElementsChangeEventArgs* pArgs) override
+        {
+            answers.push_back(headless::Document::From(pArgs->GetElements().front()->GetDocument())->Undo());
+            EXPECT_TRUE(pArgs->GetElements().front()->GetId().IsValid());
+        }
+
+        std::vector<bool> answers;
+    } undoer;
+    model.Doc()->AddElementsChangeHandler(kort::ElementChangeKind::Added, &undoer);
+    Edit([&] { model.AddLine({0, 0}, {0, 1000}); });
+    EXPECT_THAT(undoer.answers, ElementsAre(false));
+    ExpectOneUndoStep(L"编辑", before);
 }
 
 TEST_F(Transaction, AChangeOutsideOneIsAnAssertion)

@@ -59,8 +59,6 @@ TEST_F(RadialArray, ATypedAngleArraysAtOnce)
     const std::tuple<const wchar_t*, bool, const wchar_t*, std::vector<Matcher<const Curve&>>> cases[] = {
         {L" 4 ", false, L"-30", {Spoke(0), Spoke(-30), Spoke(-60), Spoke(-90)}},
         {L"4", true, L"360", {Spoke(0), Spoke(120), Spoke(240), Spoke(0)}},
-        {L"1000001", false, L"1", {Spoke(0)}},
-        {L"99999999999", false, L"1", {Spoke(0)}},
     };
     for (const auto& [count, isTotal, angle, lines] : cases)
     {
@@ -121,6 +119,64 @@ TEST_F(RadialArray, LeavesOutWhatCannotBeArrayed)
     EXPECT_THAT(model.Lines(), ElementsAre(Spoke(0), _, Runs({2000, -1000}, {2000, 1000})));
 }
 
+/// The default behaviour, which also counts the arrays that it is told were finished.
+struct CountingBehavior : vy::DefRadialPatternActionBehavior
+{
+    explicit CountingBehavior(int& counter) : finished(counter) {}
+
+    bool OnActionFinished(kort::IUiView*) override { return ++finished > 0; }
+    bool DefinePromptMsg(std::wstring& prompt, vy::EnRadialArrayStatus) override
+    {
+        prompt = L"the host's prompt";
+        return true;
+    }
+
+    int& finished;
+};
+
+TEST_F(RadialArray, WhatThePlatformRefusesIsShownAndNotFinishedForAHostsBehavior)
+{
+    const ElementId column = model.AddColumn({0, 5000});
+    const ElementId door = model.AddDoor(model.AddWall({0, 9000}, {6000, 9000}), 1000);
+    const auto unarrayed = model.TakeSnapshot();
+    int finished = 0;
+    const auto array = [&](const ElementIds& ids, const wchar_t* count) {
+        auto opInput = MakeOwner<vy::ActionRadialPatternInput>();
+        opInput->SetRadialPatternBehavior(MakeOwner<CountingBehavior>(finished));
+        host.Select(ids);
+        host.Start(vy::ActionRadialPatternCreator::Create(std::move(opInput)));
+        host.TypeInPanel(Inputs::COUNT, count);
+        host.TypeInPanel(Inputs::ANGLE, L"90°");
+    };
+    const auto expectRefusal = [&](const ElementIds& ids, const wchar_t* count, const wchar_t* reason) {
+        array(ids, count);
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(Error(reason)));
+        EXPECT_EQ(host.Selected(), ids);
+        EXPECT_EQ(host.Prompt(), L"the host's prompt");
+        EXPECT_EQ(finished, 0);
+        ExpectUnchanged(unarrayed);
+    };
+
+    expectRefusal({column, door}, L"3", L"门窗洞口超出了所在墙的范围");
+    expectRefusal({column}, L"1000001", L"阵列的图元过多");
+    expectRefusal({column}, L"99999999999", L"阵列个数无效");
+    model.Doc()->SetReadOnly(true);
+    expectRefusal({column}, L"3", headless::READ_ONLY_REASON);
+    model.Doc()->SetReadOnly(false);
+    host.SwitchView(model, model.Elevation());
+    expectRefusal({column}, L"3", L"构件必须保持竖直");
+
+    // An array of one is its source.
+    array({line}, L"1");
+    ExpectUnchanged(unarrayed);
+    array({line}, L"2");
+    EXPECT_THAT(model.Lines(), SizeIs(2));
+    EXPECT_EQ(finished, 2);
+
+    EXPECT_FALSE(CountingBehavior(finished).InitDynamicPanelItems(nullptr));
+    EXPECT_THAT(TakeWarnings(), SizeIs(1));
+}
+
 struct LinearArray : EditTest
 {
     bool Array(const kort::ElementIdSet& ids, const Vector3d& direction, double distance, int count)
@@ -170,6 +226,12 @@ TEST_F(LinearArray, CopiesNothingForInputThatGivesNoArray)
     {
         EXPECT_FALSE(Array(ids, direction, distance, 3));
         EXPECT_THAT(TakeWarnings(), ElementsAre(warning));
+    }
+    // The wall's door counts too.
+    for (const int count : {500'001, std::numeric_limits<int>::max()})
+    {
+        EXPECT_FALSE(Array({wall}, {1, 0}, 100, count));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(L"阵列的图元过多"));
     }
     EXPECT_FALSE(Array({wall}, {1, 0}, 100, 1));
     EXPECT_THAT(errors, ElementsAre(Pair(wall, L"阵列个数小于2，不需要阵列")));

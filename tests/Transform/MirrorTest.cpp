@@ -109,4 +109,17 @@ TEST_F(Mirror, FollowsThePanelAndEndsOnEscapeOrAnotherView)
     ExpectUnchanged(before);
 }
 
+TEST_F(Mirror, TheExampleRefusesWhileAnotherEditIsOpen)
+{
+    const ElementId line = model.AddLine({1000, 0}, {5000, 0});
+    model.AddLine({0, 1000}, {0, 5000});
+    const auto before = model.TakeSnapshot();
+    Edit([&] {
+        Start({line});
+        host.Click({0, 3000});
+    });
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(Error(L"另一项编辑尚未结束")));
+    ExpectUnchanged(before);
+}
+
 } // namespace

@@ -14,6 +14,9 @@ struct Constants
     /// The shortest length that the model knows, in millimetres.
     static constexpr double LENGTH_EPS = 1e-3;
     static constexpr double ANGLE_EPS = 1e-6;
+    /// No coordinate of the model exceeds this. Beyond it a double cannot tell points `LENGTH_EPS` apart with any
+    /// margin.
+    static constexpr double MODEL_EXTENT = 1e11;
 
     static constexpr double MATH_PI = std::numbers::pi;
     static constexpr double MATH_PI_2 = MATH_PI / 2;

@@ -36,7 +36,8 @@ public:
     virtual ~IPasteStrategy() = default;
 
     virtual void OnPasteInRequest(const IPasteContext& context) = 0;
-    virtual void OnPasteAfterRequest(const IPasteContext& context) = 0;
+    /// False when the element cannot go there.
+    virtual bool OnPasteAfterRequest(const IPasteContext& context) = 0;
 };
 
 class KORT_API ICopyPasteComponent

@@ -28,7 +28,8 @@ struct KORT_API AlgorithmIntersect
 /// extended curve is its whole line or circle.
 struct KORT_API AlgorithmMinimalDistance
 {
-    /// The line counts as unbounded.
+    /// The line counts as unbounded. Of two points that are equally near it, the one nearer to its start point is
+    /// found.
     static double Calculate(const ILine3d& line, const ICurve3d& curve, Vector3d& nearest);
     static double Calculate(const ICurve3d& curve, const Vector3d& point, Vector3d& nearest, bool extended);
     static double Calculate(const ICurve2d& curve, const Vector2d& point, Vector2d& nearest, bool extended);

@@ -17,7 +17,7 @@ public:
     virtual bool CanOffsetConnected(const IElement* pElement) const = 0;
     /// The element's curves that run parallel to the plane, where they are.
     virtual Curves3d GetCurves(const IElement* pElement, const IPlane& plane) const = 0;
-    /// The other elements that could continue it: those of its category on its plane.
+    /// The other elements that could continue it: those of its category on its plane, underlays and hidden ones aside.
     virtual ElementIds GetCandidateIds(const IElement* pElement) const = 0;
 };
 
@@ -35,14 +35,15 @@ public:
 using OffsetCurves = std::vector<std::pair<ElementId, Curves3d>>;
 
 /// Several references must name a run of elements, in its order; its corners are closed again. The two `Create`
-/// functions answer false, with no curves, for an offset of no distance and for one that would collapse a piece or
-/// turn it round.
+/// functions answer false, with no curves, for an offset of no distance, for one that would collapse a piece or
+/// turn it round, and for one that would make the run cross itself where it did not.
 struct KORT_API OffsetUtils
 {
     /// Towards the side on which the point lies.
     static bool CreateOffsetCurvesByFixedValue(const IDocument* pDoc, const IPlane& plane, const Vector3d& sidePoint,
                                                const NodeReferences& references, double distance, OffsetCurves& curves);
-    /// By as much as the way from one point to the other leads across the run, where that is nearest to the first.
+    /// By as much as the way from one point to the other leads across the run, where that is nearest to the first. At a
+    /// corner the picked element decides: the one whose reference names its graphics.
     static bool CreateOffsetCurvesByTwoPoint(const IDocument* pDoc, const IPlane& plane, const Vector3d& from,
                                              const Vector3d& to, const NodeReferences& references,
                                              OffsetCurves& curves);

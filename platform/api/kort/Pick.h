@@ -30,7 +30,8 @@ private:
 };
 
 /// An element that `AllowElement` admits gives one candidate: its finest node that the target and `AllowGraphicsNode`
-/// admit, or else the whole element if the target takes those.
+/// admit, or else the whole element if the target takes those. Except in a plan, what is seen comes before what is
+/// hidden.
 class KORT_API IPickFilter : public IObject
 {
     KORT_OBJECT(IPickFilter, IObject)

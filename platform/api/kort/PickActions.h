@@ -38,7 +38,8 @@ struct PickPointExchangeData
     PickPointType pickPointType = PickPointType::Snapped;
 };
 
-/// Picks one point. It leaves the pick candidates as they are.
+/// Picks one point. It leaves the pick candidates as they are. Except in a plan it snaps only to what is seen, and Tab
+/// looks past the foremost element.
 class KORT_API IPickPointAction : public ActionBase
 {
 public:

@@ -41,7 +41,8 @@ private:
 /// The likeliest first.
 using ISnapCandidates = std::vector<OwnerPtr<ISnap>>;
 
-/// A point that several snaps agree on.
+/// A snap where elements meet: a crossing, or an end of one that lies on another. Its snaps are on the curves of
+/// elements there, those that run through first.
 class KORT_API ICombinedSnap : public ISnap
 {
     KORT_OBJECT(ICombinedSnap, ISnap)
@@ -78,6 +79,9 @@ struct SnapSettings
 };
 
 /// How a point pick snaps. The filter and the preprocessor are held weakly.
+///
+/// An element that the filter admits as a whole shape is snapped to everywhere, and any other on the nodes that it
+/// admits.
 struct SnapContext
 {
     SnapSettings settings;

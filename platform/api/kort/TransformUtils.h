@@ -26,10 +26,10 @@ struct KORT_API RadialArrayUtils
 {
     static constexpr std::int64_t MAX_ELEMENTS = 1'000'000;
 
-    /// Makes `count` - 1 turned copies of each element and answers their ids. Makes nothing when the array would have
-    /// more than `MAX_ELEMENTS`, or one of the copies could not be placed.
+    /// Makes `count` - 1 turned copies of each element and answers their ids. Refuses an array that would have more
+    /// than `MAX_ELEMENTS`, or a copy that could not be placed. A count of 1 makes nothing, and is no refusal.
     static ElementIds CreateRadialArrayElements(IDocument* pDoc, const ElementIds& ids, const ILine3d& axis,
-                                                double stepAngle, int count);
+                                                double stepAngle, int count, std::wstring* pError);
 };
 
 } // namespace kort

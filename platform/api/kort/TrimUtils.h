@@ -31,7 +31,8 @@ struct KORT_API TrimUtils
     static OwnerPtr<IGraphicsNode> calcNodeRefBoundary(const IDocument* pDoc, const IPlane& workPlane,
                                                        const IGraphicsNodeReference& reference);
 
-    // A face bounds where the plane through the boundary point meets it.
+    // A face bounds where the curve meets its surface. The result does not depend on the boundary point, which is where
+    // the boundary was picked.
     static bool CanBeTrimOrExtend(const IDocument* pDoc, const IPlane& workPlane, const IGraphicsNode& boundary,
                                   const IGraphicsNodeReference& picked, const Vector3d& boundaryPoint);
     static bool CalculateTrimOrExtendResultCurve(const IDocument* pDoc, const IPlane& workPlane,

@@ -42,6 +42,12 @@ struct Vector3d
     double Length() const { return std::sqrt(SquaredLength()); }
     double DistanceTo(const Vector3d& v) const { return (*this - v).Length(); }
     bool IsValid() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+    /// False also for what is no number.
+    bool IsInModel() const
+    {
+        constexpr double LIMIT = Constants::MODEL_EXTENT;
+        return std::abs(x) <= LIMIT && std::abs(y) <= LIMIT && std::abs(z) <= LIMIT;
+    }
 
     /// Scales to length 1. A vector that has no direction becomes zero, and the answer is false.
     bool Normalize()

@@ -22,7 +22,8 @@ public:
     virtual void OnPostProcess() = 0;
     void onEvent(ruvo::INotificationCenterEventArgs*) override {}
 
-    /// Shows the panel: asks for its items and its caption, then calls `OnPostProcess`.
+    /// Shows the panel, or builds it anew, also from one of its own callbacks: asks for its items and its caption, then
+    /// calls `OnPostProcess`.
     bool InitDynamicPanel();
 
     /// Each refuses an id that the panel already has.

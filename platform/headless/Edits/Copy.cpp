@@ -154,7 +154,7 @@ ElementIds CopyElements(Document& document, const ElementIds& ids)
 
 ICopyOperator* ICopyOperator::Get()
 {
-    static headless::CopyOperator s_operator;
+    static auto& s_operator = *new headless::CopyOperator;
     return &s_operator;
 }
 

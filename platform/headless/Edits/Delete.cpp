@@ -85,7 +85,7 @@ namespace vy
 
 IVyElementCreatedProcessorManager* IVyElementCreatedProcessorManager::Get()
 {
-    static IVyElementCreatedProcessorManager s_manager;
+    static auto& s_manager = *new IVyElementCreatedProcessorManager;
     return &s_manager;
 }
 

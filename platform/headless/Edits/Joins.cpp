@@ -61,7 +61,7 @@ ElementIds VyJoinGeometryAlgorithm::GetJoinDatas(const IElement* pElement)
 
 VyModifyJoinRelationship* VyModifyJoinRelationship::Get()
 {
-    static VyModifyJoinRelationship s_modifier;
+    static auto& s_modifier = *new VyModifyJoinRelationship;
     return &s_modifier;
 }
 

@@ -59,6 +59,7 @@ class OffsetManager final : public ICommonEditOffsetManager, public IElementOffs
         {
             const ElementData& other = pOther->Data();
             if (pOther != &element && other.AsCurve() && other.viewId == data.viewId && !other.Has(Trait::Hidden) &&
+                !other.Has(Trait::HighlightOnly) &&
                 std::abs((other.Anchor() - data.Anchor()).Dot(data.normal)) <= LENGTH_EPS)
                 ids.push_back(pOther->Id());
         }
@@ -66,15 +67,34 @@ class OffsetManager final : public ICommonEditOffsetManager, public IElementOffs
     }
 };
 
-/// `distanceOf` gives the offset to the left of the run.
+/// The normal about which an element is offset. A grid or a reference plane is more than the line that it is drawn by,
+/// and moves across itself also where that line leaves the plane of the offset.
+Vector3d OffsetNormal(const ElementData& data, const IPlane& plane)
+{
+    const Curve& curve = *data.AsCurve();
+    if (curve.IsFlat(plane.GetNormal()))
+        return plane.GetNormal();
+    if (data.kind == Kind::ReferencePlane)
+        return curve.TangentAt(0).Cross(data.normal).Normalized();
+    return data.kind == Kind::Grid ? data.normal : plane.GetNormal();
+}
+
+/// `distanceOf` is given the run and the index of its picked curve, and answers the offset to its left.
 template <class Distance>
 bool CreateCurves(const IDocument* pDoc, const IPlane& plane, const NodeReferences& references, OffsetCurves& result,
                   const Distance& distanceOf)
 {
     result.clear();
     ElementIds ids;
+    ElementId pickedId;
     for (const auto& opReference : references)
+    {
         ids.push_back(opReference ? opReference->GetElementId() : ElementId());
+        if (opReference && opReference->GetReferenceType() != GraphicsReferenceType::Element)
+            pickedId = ids.back();
+    }
+    if (ids.empty())
+        return false;
     ValueContainerUtil::RemoveRepeatItem(ids);
 
     std::vector<Curve> curves;
@@ -85,8 +105,8 @@ bool CreateCurves(const IDocument* pDoc, const IPlane& plane, const NodeReferenc
             return false;
         curves.push_back(*pBody->Data().AsCurve());
     }
-    const std::optional<Run> run = Run::Of(curves, plane.GetNormal());
-    const double distance = run ? distanceOf(*run) : 0;
+    const std::optional<Run> run = Run::Of(curves, OffsetNormal(FindBody(pDoc, ids.front())->Data(), plane));
+    const double distance = run ? distanceOf(*run, std::ranges::find(ids, pickedId) - ids.begin()) : 0;
     const auto parallels = std::abs(distance) > LENGTH_EPS ? run->Offset(distance) : std::nullopt;
     if (!parallels)
         return false;
@@ -105,7 +125,7 @@ using namespace headless;
 
 ICommonEditOffsetManager* ICommonEditOffsetManager::Get()
 {
-    static OffsetManager s_manager;
+    static auto& s_manager = *new OffsetManager;
     return &s_manager;
 }
 
@@ -114,7 +134,7 @@ bool OffsetUtils::CreateOffsetCurvesByFixedValue(const IDocument* pDoc, const IP
                                                  OffsetCurves& curves)
 {
     return CreateCurves(pDoc, plane, references, curves,
-                        [&](const Run& run) { return run.LeftAt(sidePoint).second < 0 ? -distance : distance; });
+                        [&](const Run& run, std::size_t) { return run.LeftOf(sidePoint) < 0 ? -distance : distance; });
 }
 
 bool OffsetUtils::CreateOffsetCurvesByTwoPoint(const IDocument* pDoc, const IPlane& plane, const Vector3d& from,
@@ -122,7 +142,7 @@ bool OffsetUtils::CreateOffsetCurvesByTwoPoint(const IDocument* pDoc, const IPla
                                                OffsetCurves& curves)
 {
     return CreateCurves(pDoc, plane, references, curves,
-                        [&](const Run& run) { return (to - from).Dot(run.LeftAt(from).first); });
+                        [&](const Run& run, std::size_t picked) { return run.LeftwardsBy(from, to, picked); });
 }
 
 bool OffsetUtils::OffsetElements(IDocument* pDoc, const IPlane& plane, bool copy, const OffsetCurves& curves,
@@ -137,7 +157,7 @@ bool OffsetUtils::OffsetElements(IDocument* pDoc, const IPlane& plane, bool copy
         if (!pBody || !pBody->Data().AsCurve() || parallels.size() != 1 || !parallels.front())
             return false;
         const Curve& curve = ToValue(*parallels.front());
-        if (!curve.IsFlat(plane.GetNormal()) || !CanTakeCurve(*pBody, curve, nullptr))
+        if (!curve.IsFlat(OffsetNormal(pBody->Data(), plane)) || !CanTakeCurve(*pBody, curve, nullptr))
             return false;
         if (!seen.insert(id).second)
             continue;

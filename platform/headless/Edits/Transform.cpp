@@ -6,6 +6,38 @@
 
 using namespace headless;
 
+namespace
+{
+
+constexpr const wchar_t* BAD_ROTATION_REASON = L"旋转轴或旋转角度无效";
+
+/// Finds the turn of each copy, and checks that the elements can take them all.
+bool PlanRadialArray(const Document* pDocument, const ElementIds& ids, const kort::ILine3d& axis, double stepAngle,
+                     int count, std::vector<Matrix4d>& rotations, std::wstring* pError)
+{
+    const auto sources = pDocument ? WithCarried(*pDocument, ids) : std::nullopt;
+    if (!sources || sources->empty())
+        return Refuse(pError, MISSING_REASON);
+    if (pDocument->IsReadOnly())
+        return Refuse(pError, READ_ONLY_REASON);
+    if (count < 1)
+        return Refuse(pError, L"阵列个数无效");
+    if (std::ssize(*sources) * count > kort::RadialArrayUtils::MAX_ELEMENTS)
+        return Refuse(pError, L"阵列的图元过多");
+
+    // Each copy is turned from the source, so that no error adds up along the array.
+    for (int i = 1; i < count; ++i)
+    {
+        if (!rotations.emplace_back().MakeRotate(axis.GetStartPoint(), axis.GetDirection(), stepAngle * i))
+            return Refuse(pError, BAD_ROTATION_REASON);
+        if (!CanTakeTransform(*sources, rotations.back(), pError))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 namespace kort
 {
 
@@ -34,26 +66,19 @@ bool RotateUtils::RotateElements(IDocument* pDoc, const ElementIds& ids, const V
 {
     Matrix4d rotation;
     if (!rotation.MakeRotate(centre, axis, angle))
-        return Refuse(pError, L"旋转轴或旋转角度无效");
+        return Refuse(pError, BAD_ROTATION_REASON);
     if (!pDoc || ids.empty())
         return Refuse(pError, L"没有可以旋转的图元");
     return TransformElements(*Document::From(pDoc), ids, rotation, pError);
 }
 
 ElementIds RadialArrayUtils::CreateRadialArrayElements(IDocument* pDoc, const ElementIds& ids, const ILine3d& axis,
-                                                       double stepAngle, int count)
+                                                       double stepAngle, int count, std::wstring* pError)
 {
     Document* pDocument = Document::From(pDoc);
-    const auto sources = pDocument ? WithCarried(*pDocument, ids) : std::nullopt;
-    if (!sources || sources->empty() || count < 2 || std::ssize(*sources) * count > MAX_ELEMENTS)
+    std::vector<Matrix4d> rotations;
+    if (count == 1 || !PlanRadialArray(pDocument, ids, axis, stepAngle, count, rotations, pError))
         return {};
-
-    // Each copy is turned from the source, so that no error adds up along the array.
-    std::vector<Matrix4d> rotations(count - 1);
-    for (int i = 1; i < count; ++i)
-        if (!rotations[i - 1].MakeRotate(axis.GetStartPoint(), axis.GetDirection(), stepAngle * i) ||
-            !CanTakeTransform(*sources, rotations[i - 1], nullptr))
-            return {};
 
     ElementIds allCopyIds;
     for (const Matrix4d& rotation : rotations)

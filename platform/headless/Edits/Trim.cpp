@@ -20,12 +20,26 @@ const Curve* PickedCurve(const IDocument* pDoc, const IGraphicsNodeReference& re
     return pBody ? pBody->Data().AsCurve() : nullptr;
 }
 
-std::optional<Curve> BoundaryCurve(const IGraphicsNode& boundary, const Vector3d& point, const IPlane& workPlane)
+/// A boundary as a curve, and the direction along which that is seen to cross the trimmed one.
+struct Limit
 {
+    Curve curve;
+    Vector3d normal;
+};
+
+std::optional<Limit> LimitFor(const Curve& trimmed, const IGraphicsNode& boundary, const IPlane& workPlane)
+{
+    Vector3d normal = workPlane.GetNormal();
     if (const Curve* pCurve = CurveOf(boundary))
-        return *pCurve;
+        return Limit{*pCurve, normal};
     const Face* pFace = quick_cast<Face>(&boundary);
-    return pFace ? pFace->Trace(point, workPlane.GetNormal()) : std::nullopt;
+    if (!pFace)
+        return std::nullopt;
+    // A face is really met, and not only seen to be: it is traced in a plane that holds the trimmed curve.
+    if (const Vector3d along = trimmed.TangentAt(0); pFace->IsPlanar() && !trimmed.IsFlat(normal))
+        normal = trimmed.IsArc() ? trimmed.Normal() : along.Cross(normal).Cross(along).Normalized();
+    const std::optional<Curve> trace = pFace->Trace(trimmed.Start(), normal);
+    return trace ? std::optional(Limit{*trace, normal}) : std::nullopt;
 }
 
 class TrimManager final : public ICommonEditTrimManager, public IElementTrimCurveStrategy
@@ -51,7 +65,7 @@ using namespace headless;
 
 ICommonEditTrimManager* ICommonEditTrimManager::Get()
 {
-    static TrimManager s_manager;
+    static auto& s_manager = *new TrimManager;
     return &s_manager;
 }
 
@@ -68,21 +82,21 @@ OwnerPtr<IGraphicsNode> TrimUtils::calcNodeRefBoundary(const IDocument* pDoc, co
 }
 
 bool TrimUtils::CanBeTrimOrExtend(const IDocument* pDoc, const IPlane& workPlane, const IGraphicsNode& boundary,
-                                  const IGraphicsNodeReference& picked, const Vector3d& boundaryPoint)
+                                  const IGraphicsNodeReference& picked, const Vector3d&)
 {
     const Curve* pCurve = PickedCurve(pDoc, picked);
-    const std::optional<Curve> limit = BoundaryCurve(boundary, boundaryPoint, workPlane);
-    return pCurve && limit && CarriersMeet(*pCurve, *limit, workPlane.GetNormal());
+    const std::optional<Limit> limit = pCurve ? LimitFor(*pCurve, boundary, workPlane) : std::nullopt;
+    return limit && CarriersMeet(*pCurve, limit->curve, limit->normal);
 }
 
 bool TrimUtils::CalculateTrimOrExtendResultCurve(const IDocument* pDoc, const IPlane& workPlane,
                                                  const IGraphicsNode& boundary, const IGraphicsNodeReference& picked,
-                                                 const Vector3d& boundaryPoint, OwnerPtr<ICurve3d>& opResult)
+                                                 const Vector3d&, OwnerPtr<ICurve3d>& opResult)
 {
     const Curve* pCurve = PickedCurve(pDoc, picked);
-    const std::optional<Curve> limit = BoundaryCurve(boundary, boundaryPoint, workPlane);
+    const std::optional<Limit> limit = pCurve ? LimitFor(*pCurve, boundary, workPlane) : std::nullopt;
     const std::optional<Curve> result =
-        pCurve && limit ? TrimToBoundary(*pCurve, picked.GetPickPoint(), *limit, workPlane.GetNormal()) : std::nullopt;
+        limit ? TrimToBoundary(*pCurve, picked.GetPickPoint(), limit->curve, limit->normal) : std::nullopt;
     if (result)
         opResult = ToObject(*result);
     return result.has_value();

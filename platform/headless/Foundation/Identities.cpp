@@ -63,7 +63,7 @@ kort::UniIdentity MakeUid(std::wstring_view key, std::wstring name)
 
 const kort::UniIdentity* Intern(const kort::UniIdentity& uid)
 {
-    static std::set<kort::UniIdentity> s_identities;
+    static auto& s_identities = *new std::set<kort::UniIdentity>;
     return &*s_identities.insert(uid).first;
 }
 

@@ -19,7 +19,7 @@ struct CheckData final : kort::IJournalCheckData
 
 Journal& Journal::Get()
 {
-    static Journal s_journal;
+    static auto& s_journal = *new Journal;
     return s_journal;
 }
 

@@ -17,7 +17,7 @@ std::string Origin(const char* file, int line, const char* function)
 
 Messages& Messages::Get()
 {
-    static Messages s_messages;
+    static auto& s_messages = *new Messages;
     return s_messages;
 }
 

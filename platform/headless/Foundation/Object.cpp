@@ -23,7 +23,7 @@ const UniqueString* UniqueString::Find(const std::wstring& text, bool create)
 {
     // Class types are interned on first use, which is the one step that may come from any thread.
     static std::mutex s_mutex;
-    static std::map<std::wstring, UniqueString> s_strings;
+    static auto& s_strings = *new std::map<std::wstring, UniqueString>;
     const std::lock_guard lock(s_mutex);
     if (!create && !s_strings.contains(text))
         return nullptr;

@@ -10,7 +10,7 @@ namespace headless
 
 Translator& Translator::Instance()
 {
-    static Translator s_translator;
+    static auto& s_translator = *new Translator;
     return s_translator;
 }
 

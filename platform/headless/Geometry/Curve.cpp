@@ -5,7 +5,7 @@ namespace headless
 
 std::optional<Curve> Curve::IfSound() const
 {
-    if (IsInModel(m_start) && IsInModel(m_end) && IsInModel(m_centre) && Length() > LENGTH_EPS)
+    if (m_start.IsInModel() && m_end.IsInModel() && m_centre.IsInModel() && Length() > LENGTH_EPS)
         return *this;
     return std::nullopt;
 }
@@ -202,13 +202,31 @@ std::optional<Vector3d> Ray::Hit(const Vector3d& planePoint, const Vector3d& pla
     return origin + direction * ((planePoint - origin).Dot(planeNormal) / direction.Dot(planeNormal));
 }
 
-Vector3d Ray::NearestOn(const Curve& curve) const
+Vector3d Ray::NearestOn(const Curve& curve, double depth) const
 {
     // Seen along the ray, the ray is a point. Lines and arcs that face it keep their proportions in that image.
     if (const std::optional<Curve> image = curve.Projected(origin, direction))
         return curve.PointAt(image->NearestParameter(origin) / image->Length() * curve.Length());
+    const auto depthMissed = [&](const Vector3d& point) { return std::abs(DepthOf(point) - depth); };
     if (!curve.IsArc())
-        return curve.Start();
+        return std::ranges::min({curve.Start(), curve.End()}, {}, depthMissed);
+
+    if (ArePerpendicular(direction, curve.Normal()))
+    {
+        // Edge-on, the ray passes over a chord of the circle, or beside its outermost point.
+        const Vector3d across = curve.Normal().Cross(direction);
+        const double radius = curve.Radius();
+        const double aside = std::clamp((origin - curve.Centre()).Dot(across), -radius, radius);
+        const Vector3d middle = curve.Centre() + across * aside;
+        const Vector3d half = direction * std::sqrt((radius - aside) * (radius + aside));
+        const auto missed = [&](const Vector3d& point) { return std::abs((point - middle).Dot(across)); };
+        return std::ranges::min(
+            {curve.Nearest(middle - half), curve.Nearest(middle + half), curve.Start(), curve.End()},
+            [&](const Vector3d& a, const Vector3d& b) {
+                return std::abs(missed(a) - missed(b)) > LENGTH_EPS ? missed(a) < missed(b)
+                                                                    : depthMissed(a) < depthMissed(b);
+            });
+    }
 
     // A tilted arc shows as an ellipse, whose nearest point has no handy formula: sample, and close in on the best.
     constexpr int SAMPLES = 32;

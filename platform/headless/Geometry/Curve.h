@@ -17,14 +17,7 @@ using kort::Vector3d;
 inline constexpr double LENGTH_EPS = kort::Constants::LENGTH_EPS;
 inline constexpr double ANGLE_EPS = kort::Constants::ANGLE_EPS;
 inline constexpr double FULL_TURN = kort::Constants::MATH_2PI;
-
-/// No coordinate exceeds this. Beyond it a double cannot tell points `LENGTH_EPS` apart with any margin.
-inline constexpr double MODEL_EXTENT = 1e11;
-
-inline bool IsInModel(const Vector3d& p)
-{
-    return std::abs(p.x) <= MODEL_EXTENT && std::abs(p.y) <= MODEL_EXTENT && std::abs(p.z) <= MODEL_EXTENT;
-}
+inline constexpr double MODEL_EXTENT = kort::Constants::MODEL_EXTENT;
 
 inline bool Coincide(const Vector3d& a, const Vector3d& b)
 {
@@ -39,6 +32,14 @@ inline bool AreParallel(const Vector3d& a, const Vector3d& b)
 inline bool ArePerpendicular(const Vector3d& a, const Vector3d& b)
 {
     return kort::Vector3dUtils::IsPerpendicular(a, b, ANGLE_EPS);
+}
+
+inline bool AreTouching(const Box3d& a, const Box3d& b)
+{
+    const auto reaches = [](const Vector3d& high, const Vector3d& low) {
+        return low.x <= high.x + LENGTH_EPS && low.y <= high.y + LENGTH_EPS && low.z <= high.z + LENGTH_EPS;
+    };
+    return reaches(a.GetMax(), b.GetMin()) && reaches(b.GetMax(), a.GetMin());
 }
 
 /// The foot of `point` on the plane through `origin` with that unit normal.
@@ -132,8 +133,11 @@ struct Ray
     double DistanceTo(const Vector3d& point) const { return (point - origin).Cross(direction).Length(); }
     /// Empty when the ray runs along the plane.
     std::optional<Vector3d> Hit(const Vector3d& planePoint, const Vector3d& planeNormal) const;
-    /// The curve's point nearest to the ray.
-    Vector3d NearestOn(const Curve& curve) const;
+    /// The curve's point nearest to the ray. An arc that is seen edge-on may have two, and of a line that is seen
+    /// end-on both ends count: then it is the one nearer to that depth.
+    Vector3d NearestOn(const Curve& curve, double depth = 0) const;
+    /// The same, but then the one in front.
+    Vector3d FrontmostOn(const Curve& curve) const { return NearestOn(curve, -4 * MODEL_EXTENT); }
 };
 
 /// Where the carriers of two curves meet, which lie in one plane with that normal. Carriers that coincide meet nowhere.

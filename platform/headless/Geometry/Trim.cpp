@@ -101,7 +101,11 @@ std::optional<Vector3d> NearestMeeting(const Curve& a, const Curve& b, const Vec
     const std::vector<Vector3d> points = Meetings(a, b, normal);
     if (points.empty())
         return std::nullopt;
-    return std::ranges::min(points, {}, [&](const Vector3d& point) { return point.DistanceTo(near); });
+    const auto misses = [&](const Vector3d& point) { return std::pair(!b.Contains(point), !a.Contains(point)); };
+    return std::ranges::min(points, [&](const Vector3d& p, const Vector3d& q) {
+        const double lead = q.DistanceTo(near) - p.DistanceTo(near);
+        return std::abs(lead) > LENGTH_EPS ? lead > 0 : misses(p) < misses(q);
+    });
 }
 
 std::optional<Curve> WithEnds(const Curve& curve, const Vector3d& start, const Vector3d& end)

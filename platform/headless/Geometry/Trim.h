@@ -18,7 +18,8 @@ std::optional<Curve> TrimToBoundary(const Curve& curve, const Vector3d& keptPoin
 std::optional<std::pair<Curve, Curve>> TrimToCorner(const Curve& first, const Vector3d& firstPoint, const Curve& second,
                                                     const Vector3d& secondPoint, const Vector3d& normal);
 
-/// The point where the carriers of two flat curves meet that is nearest to `near`.
+/// The point where the carriers of two flat curves meet that is nearest to `near`. Of two equally near, it is one that
+/// lies on `b`, or else on `a`.
 std::optional<Vector3d> NearestMeeting(const Curve& a, const Curve& b, const Vector3d& normal, const Vector3d& near);
 
 /// The curve with its ends slid along its carrier to two points of it; empty when they would pass each other.

@@ -60,7 +60,7 @@ std::optional<Vector3d> Face::Hit(const Ray& ray) const
     {
         const Vector3d point = ray.origin + ray.direction * ((crossing - foot).Dot(across) / across.SquaredLength());
         const double height = (point - crossing).Dot(axis);
-        if (base.Contains(crossing) && height >= 0 && height <= Rise().Length() &&
+        if (base.Contains(crossing) && height >= -LENGTH_EPS && height <= Rise().Length() + LENGTH_EPS &&
             (!first || ray.DepthOf(point) < ray.DepthOf(*first)))
             first = point;
     }
@@ -71,17 +71,17 @@ std::optional<Curve> Face::Trace(const Vector3d& point, const Vector3d& planeNor
 {
     if (IsCylindrical())
         return m_border.front().Projected(point, planeNormal);
-    if (AreParallel(m_normal, planeNormal))
-        return std::nullopt;
-    const Vector3d onFace = OntoPlane(point, m_border.front().Start(), m_normal);
     const Vector3d along = m_normal.Cross(planeNormal).Normalized();
+    const std::optional<Vector3d> onFace = Ray{point, planeNormal.Cross(along)}.Hit(m_border.front().Start(), m_normal);
+    if (AreParallel(m_normal, planeNormal) || !onFace)
+        return std::nullopt;
     // The trace is as wide as the face, since a trim prefers the meetings that lie on the boundary itself.
     std::vector<double> reaches;
     for (const Curve& edge : m_border)
         for (const Vector3d& corner : edge.Polyline())
-            reaches.push_back((corner - onFace).Dot(along));
+            reaches.push_back((corner - *onFace).Dot(along));
     const auto [from, to] = std::ranges::minmax(reaches);
-    return Curve::Line(onFace + along * from, onFace + along * to);
+    return Curve::Line(*onFace + along * from, *onFace + along * to);
 }
 
 OwnerPtr<IGraphicsNode> Face::Clone() const

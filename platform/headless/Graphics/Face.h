@@ -18,7 +18,7 @@ class Face final : public kort::IGraphicsBRepFace, private kort::ICylinder
     const Outline& Border() const { return m_border; }
     /// Where the ray first meets the face.
     std::optional<Vector3d> Hit(const Ray& ray) const;
-    /// A curve along which the face meets the plane through one of its points; empty unless that is a line or an arc.
+    /// A curve along which the face's surface meets the plane through a point; empty unless that is a line or an arc.
     std::optional<Curve> Trace(const Vector3d& point, const Vector3d& planeNormal) const;
 
     kort::GraphicsNodeType GetType() const override { return kort::GraphicsNodeType::BRepFace; }

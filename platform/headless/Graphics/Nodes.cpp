@@ -217,7 +217,7 @@ OwnerPtr<IGraphicsCurve3d> IGraphicsCurve3d::Create(const ICurve3d* pCurve)
 
 OwnerPtr<IGraphicsPoint> IGraphicsPoint::Create(const Vector3d& point, PointStyle)
 {
-    return IsInModel(point) ? MakeOwner<PointNode>(point) : nullptr;
+    return point.IsInModel() ? MakeOwner<PointNode>(point) : nullptr;
 }
 
 OwnerPtr<IGraphicsPlane> IGraphicsPlane::CreateByDirections(const Coordinate3d& coordinate)

@@ -107,7 +107,7 @@ OwnerPtr<ITemporaryDimensionContext> ITemporaryDimensionContext::CreateRotationC
 
 ITemporaryDimensionManager* ITemporaryDimensionManager::Get()
 {
-    static headless::Manager s_manager;
+    static auto& s_manager = *new headless::Manager;
     return &s_manager;
 }
 

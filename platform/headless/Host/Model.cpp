@@ -44,14 +44,15 @@ FamilyDefinition OpeningFamily(const std::wstring& name, const UniIdentity& cate
 
 const FamilyDefinition& DoorFamily()
 {
-    static const FamilyDefinition s_family = OpeningFamily(L"单扇门", Categories::BICU_NEW_DOOR, L"M0921", 900, 2100);
+    static const auto& s_family =
+        *new FamilyDefinition(OpeningFamily(L"单扇门", Categories::BICU_NEW_DOOR, L"M0921", 900, 2100));
     return s_family;
 }
 
 const FamilyDefinition& WindowFamily()
 {
-    static const FamilyDefinition s_family =
-        OpeningFamily(L"平开窗", Categories::BICU_NEW_WINDOW, L"C1215", 1200, 1500);
+    static const auto& s_family =
+        *new FamilyDefinition(OpeningFamily(L"平开窗", Categories::BICU_NEW_WINDOW, L"C1215", 1200, 1500));
     return s_family;
 }
 

@@ -153,7 +153,8 @@ bool AddInput(const kort::ActionBase& action, VyActionBaseWithDynamicPanel::Chan
 
 bool VyActionBaseWithDynamicPanel::InitDynamicPanel()
 {
-    GetState().panel = headless::Panel();
+    if (std::optional<headless::Panel> old = std::exchange(GetState().panel, headless::Panel()))
+        Workspace::Instance().actions.Retire(std::move(*old));
     InitDynamicPanelItems();
     GetState().panel->caption = GetDynamicPanelCaption();
     OnPostProcess();

@@ -58,6 +58,7 @@ void ActionStack::Call(const std::function<void()>& call)
     while (Step())
     {
     }
+    m_retiredPanels.clear();
     for (OwnerPtr<ActionBase>& opAction : std::exchange(m_retired, {}))
         opAction.reset();
 }

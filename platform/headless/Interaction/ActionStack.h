@@ -60,6 +60,8 @@ public:
 
     /// Keeps an action that has left the stack until nothing is running.
     void Retire(kort::OwnerPtr<kort::ActionBase> opAction);
+    /// The same for a panel that is replaced, maybe by one of its own callbacks. Its entries stay at their addresses.
+    void Retire(Panel panel) { m_retiredPanels.push_back(std::move(panel)); }
     /// Empty, with an assertion, for an action that is not built on `kort::ActionBase`.
     static kort::OwnerPtr<kort::ActionBase> Adopt(kort::OwnerPtr<kort::IAction> opAction);
 
@@ -70,6 +72,7 @@ private:
 
     kort::OwnerPtr<kort::ActionBase> m_opCommand;
     std::vector<kort::OwnerPtr<kort::ActionBase>> m_retired;
+    std::vector<Panel> m_retiredPanels;
     std::optional<kort::FinishStatus> m_lastStatus;
     bool m_isInCall = false;
 };

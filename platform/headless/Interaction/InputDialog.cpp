@@ -51,9 +51,10 @@ bool InputDialog::Choose(const std::wstring& id, int index)
 
 void InputDialog::Tell(const std::wstring& id, IActionInputEventArgs::Value value)
 {
-    // The dialog may be gone when this returns, if the event ends its command.
+    // A handler may close the dialog, so the event runs on a copy of its list.
+    HandlerList<IActionInputEventHandler> handlers = m_handlers;
     IActionInputEventArgs args(id, value);
-    Workspace::Instance().actions.Call([&] { m_handlers.Dispatch(&args); });
+    Workspace::Instance().actions.Call([&] { handlers.Dispatch(&args); });
 }
 
 } // namespace headless

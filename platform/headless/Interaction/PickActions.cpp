@@ -39,8 +39,24 @@ public:
 
     bool OnMovePoint(IUiView* pView, const Vector3d& cursor) override
     {
+        if (std::exchange(m_cursor, cursor) != cursor)
+            m_tabs = 0;
         if (m_onMove)
             m_onMove(pView, PointOf(*pView, *Snap(*pView, cursor)), m_referencePoint);
+        return true;
+    }
+
+    bool OnKeyDown(IUiView* pView, int key) override
+    {
+        if (static_cast<Key>(key) != Key::Tab || !m_cursor)
+            return IPickPointAction::OnKeyDown(pView, key);
+        ++m_tabs;
+        return OnMovePoint(pView, Vector3d(*m_cursor));
+    }
+
+    bool OnViewSwitched(IUiView*) override
+    {
+        m_cursor.reset();
         return true;
     }
 
@@ -57,7 +73,7 @@ private:
     OwnerPtr<ISnap> Snap(const IUiView& view, const Vector3d& cursor) const
     {
         return m_data.pickPointType == PickPointType::Snapped
-                   ? SnapAt(view, cursor, m_snapContext)
+                   ? SnapAt(view, cursor, m_snapContext, m_cursor == cursor ? m_tabs : 0)
                    : MakeOwner<ISnap>(SnapType::Free, cursor, NodeReferences());
     }
 
@@ -88,6 +104,9 @@ private:
     PickFinishedMode m_mode;
     SnapContext m_snapContext;
     Vector3d m_referencePoint;
+    /// Where the cursor last moved to, and how often Tab was pressed there.
+    std::optional<Vector3d> m_cursor;
+    std::size_t m_tabs = 0;
 };
 
 class PickNodeReferenceAction final : public IPickNodeReferenceAction

@@ -1,7 +1,6 @@
 #include "headless/Interaction/Picker.h"
 
 #include "headless/Geometry/CurveObjects.h"
-#include "headless/Graphics/Face.h"
 #include "headless/Model/Document.h"
 #include "headless/Model/NodeReference.h"
 #include "headless/Model/Shapes.h"
@@ -27,7 +26,7 @@ std::optional<NodeHit> HitNode(const IGraphicsNode& node, const Ray& ray, const 
     if (const auto* pCurveNode = quick_cast<IGraphicsCurve3d>(&node))
     {
         kind = RoleOf(*pCurveNode) == CurveRole::Edge ? NodeHit::Kind::Edge : NodeHit::Kind::Curve;
-        point = ray.NearestOn(*CurveOf(node));
+        point = ray.FrontmostOn(*CurveOf(node));
     }
     else if (const Face* pFace = quick_cast<Face>(&node))
     {
@@ -35,7 +34,7 @@ std::optional<NodeHit> HitNode(const IGraphicsNode& node, const Ray& ray, const 
         kind = NodeHit::Kind::Face;
         point = context.selectByFaceInterior ? pFace->Hit(ray) : std::nullopt;
         for (const Curve& edge : pFace->Border())
-            if (const Vector3d nearest = ray.NearestOn(edge);
+            if (const Vector3d nearest = ray.FrontmostOn(edge);
                 !point || ray.DistanceTo(nearest) < ray.DistanceTo(*point) - LENGTH_EPS)
                 point = nearest;
     }
@@ -69,25 +68,91 @@ bool Takes(const IPickTarget& target, NodeHit::Kind kind)
            (kind == NodeHit::Kind::Edge && target.TakesEdges()) || (kind == NodeHit::Kind::Face && target.TakesFaces());
 }
 
+void FindCovers(std::vector<ElementHit>& hits, const Vector3d& viewDirection)
+{
+    const Occluders all(hits, viewDirection);
+    for (ElementHit& hit : hits)
+    {
+        const Occluders own({&hit, 1}, viewDirection);
+        for (NodeHit& node : hit.nodes)
+            node.cover = own.Hide(node.point)   ? NodeHit::Cover::OwnElement
+                         : all.Hide(node.point) ? NodeHit::Cover::OtherElements
+                                                : NodeHit::Cover::None;
+    }
+}
+
+void SortByLikelihood(std::vector<ElementHit>& hits)
+{
+    for (ElementHit& hit : hits)
+        std::ranges::stable_sort(hit.nodes, {},
+                                 [](const NodeHit& node) { return std::pair(node.cover, Likelihood(node)); });
+    // A grip lies on its master, and is there to be taken before it. What is hidden comes last, from front to back.
+    std::ranges::stable_sort(hits, {}, [](const ElementHit& hit) {
+        const NodeHit& node = hit.nodes.front();
+        const bool isHidden = node.cover != NodeHit::Cover::None;
+        return std::tuple(!hit.pElement->Is(Kind::Grip), isHidden, isHidden ? std::round(node.depth / LENGTH_EPS) : 0,
+                          Likelihood(node));
+    });
+}
+
 OwnerPtr<IGraphicsNodeReference> CandidateOf(const ElementHit& hit, const IPickTarget& target,
                                              const IPickFilter* pFilter)
 {
-    const ElementId id = hit.pElement->Id();
     for (const NodeHit& node : hit.nodes)
     {
-        auto opReference = MakeReference(id, node.pNode->GetId(), GraphicsReferenceType::Node, node.point);
-        if (Takes(target, node.kind) && (!pFilter || pFilter->AllowGraphicsNode(*opReference)))
+        // Rather the whole element where it is seen than a node of it somewhere behind.
+        if (node.cover != hit.nodes.front().cover && target.TakesElements())
+            break;
+        if (auto opReference = AdmitNode(hit, node, target, pFilter))
             return opReference;
     }
-    if (!target.TakesElements())
-        return nullptr;
-    auto opShape = MakeReference(id, NO_GRAPHICS_NODE, GraphicsReferenceType::Shape, hit.nodes.front().point);
-    return !pFilter || pFilter->AllowGraphicsNode(*opShape)
-               ? std::move(opShape)
-               : MakeReference(id, NO_GRAPHICS_NODE, GraphicsReferenceType::Element, hit.nodes.front().point);
+    if (auto opShape = AdmitShape(hit, target, pFilter); opShape || !target.TakesElements())
+        return opShape;
+    return MakeReference(hit.pElement->Id(), NO_GRAPHICS_NODE, GraphicsReferenceType::Element, hit.nodes.front().point);
 }
 
 } // namespace
+
+Occluders::Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirection) : m_viewDirection(viewDirection)
+{
+    for (const ElementHit& hit : hits)
+        for (const NodeHit& node : hit.nodes)
+            if (node.kind == NodeHit::Kind::Face)
+                m_faces.emplace_back(node.depth, static_cast<const Face*>(node.pNode));
+    std::ranges::sort(m_faces);
+}
+
+bool Occluders::Hide(const Vector3d& point) const
+{
+    // What lies on a face is seen, even where a flat angle of view has blown up the rounding.
+    constexpr double THINNEST_COVER = 0.1;
+    const Ray ray{point, m_viewDirection};
+    return std::ranges::any_of(m_faces, [&](const auto& entry) {
+        const std::optional<Vector3d> onFace = entry.second->Hit(ray);
+        return onFace && ray.DepthOf(*onFace) < -THINNEST_COVER;
+    });
+}
+
+bool IsSeeThrough(const IPointPickContext& context)
+{
+    const auto* pView = quick_cast<IModelView>(context.pDocument->GetElement(context.modelViewId));
+    return !pView || pView->GetViewType() == ModelViewType::Plan;
+}
+
+OwnerPtr<IGraphicsNodeReference> AdmitNode(const ElementHit& hit, const NodeHit& node, const IPickTarget& target,
+                                           const IPickFilter* pFilter)
+{
+    auto opNode = MakeReference(hit.pElement->Id(), node.pNode->GetId(), GraphicsReferenceType::Node, node.point);
+    return Takes(target, node.kind) && (!pFilter || pFilter->AllowGraphicsNode(*opNode)) ? std::move(opNode) : nullptr;
+}
+
+OwnerPtr<IGraphicsNodeReference> AdmitShape(const ElementHit& hit, const IPickTarget& target,
+                                            const IPickFilter* pFilter)
+{
+    auto opShape =
+        MakeReference(hit.pElement->Id(), NO_GRAPHICS_NODE, GraphicsReferenceType::Shape, hit.nodes.front().point);
+    return target.TakesElements() && (!pFilter || pFilter->AllowGraphicsNode(*opShape)) ? std::move(opShape) : nullptr;
+}
 
 std::vector<ElementHit> FindHits(const IPointPickContext& context)
 {
@@ -107,14 +172,12 @@ std::vector<ElementHit> FindHits(const IPointPickContext& context)
         for (const IGraphicsNode* pNode : LeavesOf(*pShape))
             if (const std::optional<NodeHit> node = HitNode(*pNode, ray, context))
                 hit.nodes.push_back(*node);
-        std::ranges::stable_sort(hit.nodes, {}, Likelihood);
         if (!hit.nodes.empty() && (!context.pFilter || context.pFilter->AllowElement(pElement->Id())))
             hits.push_back(std::move(hit));
     }
-    // A grip lies on its master, and is there to be taken before it.
-    std::ranges::stable_sort(hits, {}, [](const ElementHit& hit) {
-        return std::pair(!hit.pElement->Is(Kind::Grip), Likelihood(hit.nodes.front()));
-    });
+    if (!IsSeeThrough(context))
+        FindCovers(hits, ray.direction);
+    SortByLikelihood(hits);
     return hits;
 }
 

@@ -36,7 +36,7 @@ struct PostProcessManager final : vy::ICommonPickPostProcessManager
 {
     static PostProcessManager& Instance()
     {
-        static PostProcessManager s_manager;
+        static auto& s_manager = *new PostProcessManager;
         return s_manager;
     }
 
@@ -87,7 +87,7 @@ OwnerPtr<IPickEventArgs> IPickEventArgs::Create(IDocument* pDoc, const Vector3d&
 
 IPickCandidates* IPickCandidates::Get()
 {
-    static IPickCandidates s_candidates;
+    static auto& s_candidates = *new IPickCandidates;
     return &s_candidates;
 }
 

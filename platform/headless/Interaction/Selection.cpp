@@ -44,7 +44,7 @@ struct Marks final : Interface
 {
     static Marks& Instance()
     {
-        static Marks s_marks;
+        static auto& s_marks = *new Marks;
         return s_marks;
     }
 
@@ -60,7 +60,7 @@ struct Selection final : ISelection
 {
     static Selection& Instance()
     {
-        static Selection s_selection;
+        static auto& s_selection = *new Selection;
         return s_selection;
     }
 

@@ -4,6 +4,7 @@
 #include "headless/Graphics/Nodes.h"
 #include "headless/Interaction/Picker.h"
 #include "headless/Model/NodeReference.h"
+#include "headless/Model/Relations.h"
 
 using namespace kort;
 
@@ -12,12 +13,50 @@ namespace headless
 namespace
 {
 
+/// Of a strip, its body's.
+const ElementData& DataOf(const ElementHit& hit)
+{
+    return BodyOf(*Element::From(hit.pElement)).Data();
+}
+
+/// The end of the curve that the point is abreast of or beyond; empty for a point along the curve.
+std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point)
+{
+    const double t = curve.NearestParameter(point);
+    if (curve.IsClosed() || (t > LENGTH_EPS && t < curve.Length() - LENGTH_EPS))
+        return std::nullopt;
+    return t <= LENGTH_EPS ? curve.Start() : curve.End();
+}
+
+std::vector<ElementHit> HitsPast(const IPointPickContext& context, std::size_t tabs)
+{
+    std::vector<ElementHit> hits = FindHits(context);
+    if (!hits.empty() && !IsSeeThrough(context))
+        hits.erase(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(tabs % hits.size()));
+    return hits;
+}
+
+/// An element that the filter admits as a whole is snapped to everywhere, and any other on the nodes that it admits.
+void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
+{
+    IPickTarget target;
+    filter.SetPickTargetOption(&target);
+    for (ElementHit& hit : hits)
+        if (!AdmitShape(hit, target, &filter))
+            std::erase_if(hit.nodes, [&](const NodeHit& node) { return !AdmitNode(hit, node, target, &filter); });
+    std::erase_if(hits, [](const ElementHit& hit) { return hit.nodes.empty(); });
+}
+
 class Snapper
 {
 public:
-    explicit Snapper(const IPointPickContext& context)
-        : m_ray(ToRay(*context.opRay)), m_tolerance(context.tolerance), m_hits(FindHits(context))
+    Snapper(const IPointPickContext& context, std::size_t tabs)
+        : m_ray(ToRay(*context.opRay)), m_tolerance(context.tolerance), m_isSeeThrough(IsSeeThrough(context)),
+          m_hits(HitsPast(context, tabs)),
+          m_occluders(m_isSeeThrough ? std::span<ElementHit>() : m_hits, m_ray.direction)
     {
+        if (context.pFilter)
+            KeepAdmitted(m_hits, *context.pFilter);
     }
 
     ISnapCandidates Collect(const SnapSettings& settings)
@@ -38,9 +77,8 @@ public:
                     Offer(NearestType(node.kind), node.point, hit, node);
             }
         }
-        for (std::size_t i = 0; settings.intersections && i < m_hits.size(); ++i)
-            for (std::size_t k = i + 1; k < m_hits.size(); ++k)
-                OfferIntersections(m_hits[i], m_hits[k]);
+        if (settings.intersections)
+            OfferIntersections();
 
         std::ranges::stable_sort(m_candidates, {}, [&](const auto& opSnap) {
             return std::pair(Rank(opSnap->GetSnapType()),
@@ -73,50 +111,101 @@ private:
         return references;
     }
 
+    static OwnerPtr<ISnap> OnCurveOf(const ElementHit& hit, const NodeHit& node, const Vector3d& point)
+    {
+        return MakeOwner<ISnap>(SnapType::OnCurve, point, Refer(hit, node, point));
+    }
+
+    bool IsInSight(const Vector3d& point) const
+    {
+        return m_ray.DistanceTo(point) <= m_tolerance && !m_occluders.Hide(point);
+    }
+
     void Offer(SnapType type, const Vector3d& point, const ElementHit& hit, const NodeHit& node)
     {
-        if (m_ray.DistanceTo(point) <= m_tolerance)
+        if (!IsInSight(point))
+            return;
+        const Curve* pAxis = DataOf(hit).AsCurve();
+        const std::optional<Vector3d> end = pAxis ? EndAt(*pAxis, point) : std::nullopt;
+        if (ISnapCandidates through = end ? RunningThrough(*end, hit) : ISnapCandidates(); !through.empty())
+            m_candidates.push_back(MakeOwner<ICombinedSnap>(type, point, Refer(hit, node, point), std::move(through)));
+        else
             m_candidates.push_back(MakeOwner<ISnap>(type, point, Refer(hit, node, point)));
     }
 
-    /// Where the curves of two elements are seen to cross.
-    void OfferIntersections(const ElementHit& first, const ElementHit& second)
+    /// A snap on each element that runs through where another one ends. In a plan it may do so at any height.
+    ISnapCandidates RunningThrough(const Vector3d& end, const ElementHit& ending) const
     {
-        const auto a = std::ranges::find(first.nodes, NodeHit::Kind::Curve, &NodeHit::kind);
-        const auto b = std::ranges::find(second.nodes, NodeHit::Kind::Curve, &NodeHit::kind);
-        if (a == first.nodes.end() || b == second.nodes.end())
-            return;
-        const std::optional<Curve> imageA = CurveOf(*a->pNode)->Projected(a->point, m_ray.direction);
-        const std::optional<Curve> imageB = CurveOf(*b->pNode)->Projected(a->point, m_ray.direction);
+        const Ray sight{end, m_ray.direction};
+        ISnapCandidates snaps;
+        for (const ElementHit& hit : m_hits)
+        {
+            const ElementData& data = DataOf(hit);
+            if (&hit == &ending || !data.AsCurve())
+                continue;
+            const Curve& axis = *data.AsCurve();
+            const Vector3d foot = m_isSeeThrough ? sight.NearestOn(axis) : axis.Nearest(end);
+            const double gap = m_isSeeThrough ? sight.DistanceTo(foot) : end.DistanceTo(foot);
+            if (gap <= data.width / 2 + LENGTH_EPS &&
+                std::min(foot.DistanceTo(axis.Start()), foot.DistanceTo(axis.End())) >
+                    std::max(m_tolerance, data.width / 2 + LENGTH_EPS))
+                snaps.push_back(OnCurveOf(hit, hit.nodes.front(), foot));
+        }
+        return snaps;
+    }
+
+    void OfferIntersections()
+    {
+        std::vector<std::pair<const ElementHit*, const NodeHit*>> curves;
+        for (const ElementHit& hit : m_hits)
+            if (const auto node = std::ranges::find(hit.nodes, NodeHit::Kind::Curve, &NodeHit::kind);
+                node != hit.nodes.end() && IsInSight(node->point))
+                curves.emplace_back(&hit, &*node);
+        for (std::size_t i = 0; i < curves.size(); ++i)
+            for (std::size_t k = i + 1; k < curves.size(); ++k)
+                OfferCrossings(*curves[i].first, *curves[i].second, *curves[k].first, *curves[k].second);
+    }
+
+    /// Where the curves of two elements are seen to cross.
+    void OfferCrossings(const ElementHit& first, const NodeHit& a, const ElementHit& second, const NodeHit& b)
+    {
+        const std::optional<Curve> imageA = CurveOf(*a.pNode)->Projected(a.point, m_ray.direction);
+        const std::optional<Curve> imageB = CurveOf(*b.pNode)->Projected(a.point, m_ray.direction);
         if (!imageA || !imageB)
             return;
 
         for (const Vector3d& crossing : IntersectCarriers(*imageA, *imageB, m_ray.direction))
         {
-            if (m_ray.DistanceTo(crossing) > m_tolerance || !imageA->Contains(crossing) || !imageB->Contains(crossing))
+            const Ray sight{crossing, m_ray.direction};
+            const Vector3d point = sight.NearestOn(*CurveOf(*a.pNode));
+            if (!imageA->Contains(crossing) || !imageB->Contains(crossing) || !IsInSight(point))
                 continue;
-            const Vector3d point = Ray{crossing, m_ray.direction}.NearestOn(*CurveOf(*a->pNode));
             ISnapCandidates both;
-            both.push_back(MakeOwner<ISnap>(SnapType::OnCurve, point, Refer(first, *a, point)));
-            both.push_back(MakeOwner<ISnap>(SnapType::OnCurve, point, Refer(second, *b, point)));
+            both.push_back(OnCurveOf(first, a, point));
+            both.push_back(OnCurveOf(second, b, sight.NearestOn(*CurveOf(*b.pNode))));
+            if (EndAt(*imageA, crossing) && !EndAt(*imageB, crossing))
+                std::swap(both[0], both[1]);
             m_candidates.push_back(
-                MakeOwner<ICombinedSnap>(SnapType::Intersection, point, Refer(first, *a, point), std::move(both)));
+                MakeOwner<ICombinedSnap>(SnapType::Intersection, point, Refer(first, a, point), std::move(both)));
         }
     }
 
     Ray m_ray;
     double m_tolerance;
+    bool m_isSeeThrough;
     std::vector<ElementHit> m_hits;
+    Occluders m_occluders;
     ISnapCandidates m_candidates;
 };
 
 } // namespace
 
-OwnerPtr<ISnap> SnapAt(const IUiView& view, const Vector3d& cursor, const SnapContext& context)
+OwnerPtr<ISnap> SnapAt(const IUiView& view, const Vector3d& cursor, const SnapContext& context, std::size_t tabs)
 {
     IPointPickContext pickContext = PickContextAt(view, cursor);
     pickContext.pFilter = context.wpFilter.Get();
-    ISnapCandidates candidates = pickContext.opRay ? Snapper(pickContext).Collect(context.settings) : ISnapCandidates();
+    ISnapCandidates candidates =
+        pickContext.opRay ? Snapper(pickContext, tabs).Collect(context.settings) : ISnapCandidates();
     if (context.wpPreprocessor)
         context.wpPreprocessor->Process(candidates);
     return candidates.empty() || !candidates.front() ? MakeOwner<ISnap>(SnapType::Free, cursor, NodeReferences())

@@ -24,7 +24,7 @@ struct Workspace::UiDocument final : IUiDocument
 
 Workspace& Workspace::Instance()
 {
-    static Workspace s_workspace;
+    static auto& s_workspace = *new Workspace;
     return s_workspace;
 }
 
@@ -141,7 +141,7 @@ void ElementLocatorUtils::DisplayElementLocator(const IDocument* pDoc, const IMo
 
 ICustomizeShortcutMenuManager* ICustomizeShortcutMenuManager::Get()
 {
-    static headless::ShortcutMenuManager s_manager;
+    static auto& s_manager = *new headless::ShortcutMenuManager;
     return &s_manager;
 }
 

@@ -61,11 +61,11 @@ public:
             ShiftBase(m_element, pPlan->Data().base.height - Data().Anchor().z);
     }
 
-    void OnPasteAfterRequest(const IPasteContext& context) override
+    bool OnPasteAfterRequest(const IPasteContext& context) override
     {
         const Vector3d vector = context.GetVector();
-        TransformElements(m_element.Doc(), {m_element.Id()}, Translation({vector.x, vector.y, Plan() ? 0 : vector.z}),
-                          nullptr);
+        return TransformElements(m_element.Doc(), {m_element.Id()},
+                                 Translation({vector.x, vector.y, Plan() ? 0 : vector.z}), nullptr);
     }
 
 private:

@@ -17,7 +17,7 @@ struct DocumentManager final : IDocumentManager
 {
     static DocumentManager& Instance()
     {
-        static DocumentManager s_manager;
+        static auto& s_manager = *new DocumentManager;
         return s_manager;
     }
 

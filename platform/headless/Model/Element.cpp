@@ -17,7 +17,7 @@ struct ImplementationUids final : IImplementationUidTreeManager
 {
     static ImplementationUids& Instance()
     {
-        static ImplementationUids s_uids;
+        static auto& s_uids = *new ImplementationUids;
         return s_uids;
     }
 

@@ -182,13 +182,13 @@ OwnerPtr<IParameterDefinition> IParameterDefinition::CreateParameterDefinition(c
 
 const IParameterDefinition& GetParamDef_CoordinateSystemBuiltInParameter()
 {
-    static const Definition s_definition(MakeUid(L"CoordinateSystem", L"CoordinateSystem"), L"坐标系");
+    static const auto& s_definition = *new Definition(MakeUid(L"CoordinateSystem", L"CoordinateSystem"), L"坐标系");
     return s_definition;
 }
 
 const IParameterDefinition& GetParamDef_BuildingStoreyBuiltInParameter()
 {
-    static const Definition s_definition(MakeUid(L"BuildingStorey", L"BuildingStorey"), L"所属楼层");
+    static const auto& s_definition = *new Definition(MakeUid(L"BuildingStorey", L"BuildingStorey"), L"所属楼层");
     return s_definition;
 }
 

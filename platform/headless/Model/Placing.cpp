@@ -29,7 +29,7 @@ std::optional<Location> Transformed(const ElementData& data, const Matrix4d& mat
     {
         const Placement image{matrix.MapPoint(pPlacement->origin), matrix.MapVector(pPlacement->direction),
                               pPlacement->length};
-        return IsInModel(image.origin) ? std::optional(image) : std::nullopt;
+        return image.origin.IsInModel() ? std::optional(image) : std::nullopt;
     }
     Location image = data.location;
     if (Outline* pOutline = std::get_if<Outline>(&image))

@@ -149,7 +149,7 @@ namespace vy
 
 IVyPreviewElementBehaviorManager* IVyPreviewElementBehaviorManager::Get()
 {
-    static headless::GripPreview s_manager;
+    static auto& s_manager = *new headless::GripPreview;
     return &s_manager;
 }
 

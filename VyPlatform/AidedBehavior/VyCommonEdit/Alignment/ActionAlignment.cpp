@@ -128,7 +128,9 @@ void ActionAlignment::HandlingPickedNodeReference(kort::IUiView* pCurrentView)
         VY_CHECK(m_opAlignmentBehavior, L"m_opAlignmentBehavior为空");
         m_opAlignmentBehavior->OnNodeReferencesPicked(GetDoc(), m_nodeReferences);
     }
-    m_pickedNodeReferences.push_back(pPicked->Clone());
+    // The behaviour may have changed the list.
+    VY_CHECK(FirstOf(m_nodeReferences), L"m_nodeReferences.at(0)为空");
+    m_pickedNodeReferences.push_back(m_nodeReferences.front()->Clone());
 }
 
 void ActionAlignment::OnAlignmentFinished(kort::IUiView* pCurrentView)

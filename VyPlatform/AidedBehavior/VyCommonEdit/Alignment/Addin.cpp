@@ -3,6 +3,7 @@
 #include "Alignment/VyOpeningAlignmentCondationValidator.h"
 #include "Alignment/VyOpeningAlignmentPickPostProcessor.h"
 #include "Alignment/VyOpeningAlignmentPreProcessor.h"
+#include "Support/Unloading.h"
 #include "vy/AppClosedCallback.h"
 
 namespace
@@ -15,20 +16,14 @@ void RemovePickPostProcessor()
     vy::ICommonPickPostProcessManager::Get()->Remove(vy::VyOpeningAlignmentPickPostProcessor::Uid());
 }
 
-/// The alignment registries go with this library. The pick post-processors' registry does not, and would call into code
-/// that is no longer there.
-struct UnloadGuard
-{
-    ~UnloadGuard() { RemovePickPostProcessor(); }
-};
-
 } // namespace
 
 void InitializeAddin()
 {
     vy::ICommonPickPostProcessManager::Get()->Add(kort::MakeOwner<vy::VyOpeningAlignmentPickPostProcessor>());
-    // Made after that registry, so that it is also destroyed before it when the process ends.
-    static const UnloadGuard s_unloadGuard;
+    // The alignment registries go with this library. That one does not, and would call into code that is no longer
+    // there.
+    vy::AtUnload(RemovePickPostProcessor);
 
     vy::IAlignmentConditionValidatorsManager::Get()->Add(kort::MakeOwner<vy::VyOpeningAlignmentCondationValidator>());
     vy::IAlignmentPreProcessManager::Get()->Add(kort::MakeOwner<vy::VyOpeningAlignmentPreProcessor>());

@@ -1,5 +1,6 @@
 #include "Alignment/PreProcessing.h"
 #include "Support/Guards.h"
+#include "Support/Unloading.h"
 #include "VyCommonEdit/AlignmentPlugins.h"
 
 #include <algorithm>
@@ -123,14 +124,14 @@ public:
 
 IAlignmentConditionValidatorsManager* IAlignmentConditionValidatorsManager::Get()
 {
-    static AlignmentConditionValidatorsManager s_manager;
-    return &s_manager;
+    static auto* const s_pManager = KeepUntilUnload(new AlignmentConditionValidatorsManager);
+    return s_pManager;
 }
 
 IAlignmentPreProcessManager* IAlignmentPreProcessManager::Get()
 {
-    static AlignmentPreProcessManager s_manager;
-    return &s_manager;
+    static auto* const s_pManager = KeepUntilUnload(new AlignmentPreProcessManager);
+    return s_pManager;
 }
 
 } // namespace vy

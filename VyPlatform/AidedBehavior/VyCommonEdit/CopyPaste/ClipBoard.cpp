@@ -4,6 +4,7 @@
 #include "CopyPaste/CopyElements.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Guards.h"
+#include "Support/Unloading.h"
 #include "vy/Levels.h"
 
 namespace vy
@@ -15,8 +16,8 @@ using kort::Vector3d;
 
 ClipBoard* ClipBoard::Get()
 {
-    static ClipBoard s_clipBoard;
-    return &s_clipBoard;
+    static auto* const s_pClipBoard = KeepUntilUnload(new ClipBoard);
+    return s_pClipBoard;
 }
 
 ClipBoard::ClipBoard() : m_opElementChangeHandler(kort::MakeOwner<ClipBoardElementChangeHandler>(this))

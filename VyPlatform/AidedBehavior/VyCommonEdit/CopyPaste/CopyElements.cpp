@@ -40,7 +40,7 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
                   const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIds& newIds)
 {
     VY_CHECK(content.pDoc && pDocTo, L"复制传入的文档参数不正确！", false);
-    if (!ValidateCopyElements(content, pDocTo))
+    if (!ValidateCopyElements(content, pDocTo) || !toPt.IsInModel())
         return false;
     kort::IRegenerator* pRegenerator = pDocTo->GetRegenerator();
     VY_CHECK(pRegenerator, L"pDocToRegen为空！", false);
@@ -61,10 +61,9 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
         if (!pElement)
             continue;
         VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent != nullptr为空！");
-        if (const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy())
-            opStrategy->OnPasteAfterRequest(*opPasteContext);
-        else if (!MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext))
-            isDone = false;
+        const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy();
+        isDone &= opStrategy ? opStrategy->OnPasteAfterRequest(*opPasteContext)
+                             : MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext);
     }
     if (const kort::IEditModeCopyPasteComponent* pEditMode = CopyingEditModeOf(pDocTo))
         isDone &= pEditMode->LayOnPlane(content.pDoc, content.editModeIds, fromPt, toPt, ids);

@@ -6,29 +6,44 @@
 #include "Support/Guards.h"
 #include "Support/Text.h"
 #include "VyCommonEdit/ClipBoard.h"
+#include "kort/ElementPosition.h"
 #include "vy/CopyAndMove.h"
 #include "vy/ElementKinds.h"
 #include "vy/Levels.h"
+
+#include <optional>
 
 namespace kort
 {
 namespace
 {
 
-void Fit(const IElement& element, const vy::Rise& rise)
+/// Empty for an element that stands on no plane of its own.
+std::optional<double> BaseHeightOf(const IElement* pElement)
 {
-    if (vy::CopyElementsByPositionBehavior(element, rise))
-        vy::CopyElementsByBuildingStorey(element, rise);
+    const IElementPosition* pPosition = pElement ? pElement->GetPosition() : nullptr;
+    const IPositionAssociatedPlane* pPlane = pPosition ? pPosition->GetAssociatedPlane() : nullptr;
+    return pPlane ? std::optional(pPlane->GetBasePlaneHeight() + pPlane->GetBaseOffset()) : std::nullopt;
 }
 
-void CopyElementToOtherDocument(const IElement& element, const vy::Rise& rise)
+/// False when the element was to rise, and has not got to its height.
+bool Fit(const IElement& element, const vy::Rise& rise)
+{
+    const std::optional<double> before = BaseHeightOf(rise.SourceOf(element));
+    if (!vy::CopyElementsByPositionBehavior(element, rise))
+        return true;
+    vy::CopyElementsByBuildingStorey(element, rise);
+    const std::optional<double> after = BaseHeightOf(&element);
+    return !before || !after || MathUtils::IsEqual(*after, *before + rise.height, Constants::LENGTH_EPS);
+}
+
+bool CopyElementToOtherDocument(const IElement& element, const vy::Rise& rise)
 {
     const IElement* pSource = rise.SourceOf(element);
     if (!pSource)
-        return;
-    VY_CHECK(pSource->GetBasicInformation(), L"pElementBasic为空！");
-    if (vy::CategoryOf(*pSource) != vy::Tarvik::BICU_SURFACE_DIVISION)
-        Fit(element, rise);
+        return true;
+    VY_CHECK(pSource->GetBasicInformation(), L"pElementBasic为空！", true);
+    return vy::CategoryOf(*pSource) == vy::Tarvik::BICU_SURFACE_DIVISION || Fit(element, rise);
 }
 
 /// A post-poured strip is listed by its mother, while its storey is kept by the body that was copied along.
@@ -109,17 +124,16 @@ bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
         VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent为空");
         if (const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy())
             opStrategy->OnPasteInRequest(*opPasteContext);
-        else if (rise.IsWithinDocument())
-            CopyElementToSameDocument(pElement, rise);
-        else
-            CopyElementToOtherDocument(*pElement, rise);
+        else if (!(rise.IsWithinDocument() ? CopyElementToSameDocument(pElement, rise)
+                                           : CopyElementToOtherDocument(*pElement, rise)))
+            return false;
     }
     return true;
 }
 
-void CopyElementsBatchDataChangeRequest::CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise)
+bool CopyElementsBatchDataChangeRequest::CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise)
 {
-    VY_CHECK(pCopiedElement, L"pCopiedElement为空");
+    VY_CHECK(pCopiedElement, L"pCopiedElement为空", false);
     if (pCopiedElement->GetPosition())
         return Fit(*pCopiedElement, rise);
     if (const auto* pAssembly = ExternalObjectOf<vy::VyAssemblyElement>(pCopiedElement))
@@ -127,9 +141,11 @@ void CopyElementsBatchDataChangeRequest::CopyElementToSameDocument(const IElemen
         for (const ElementId id : pAssembly->GetAssemblyItemElementIdArray())
         {
             VY_CHECK_ITEM(rise.from.GetElement(id), L"pElement为空");
-            Fit(*rise.from.GetElement(id), rise);
+            if (!Fit(*rise.from.GetElement(id), rise))
+                return false;
         }
     }
+    return true;
 }
 
 } // namespace kort

@@ -22,7 +22,7 @@ private:
     /// `allNewIds` also receives what was copied along.
     bool MakeCopies(ElementIdSet& allNewIds);
     bool FitCopies(const vy::Rise& rise);
-    static void CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise);
+    static bool CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise);
 
     IDocument* m_pDocTo;
     IDocument* m_pDocFrom;

@@ -75,7 +75,7 @@ std::wstring GetNewFamilyName(const kort::IDocument* pDocTo, const std::wstring&
             continue;
         const std::wstring digits = taken.substr(prefix.size(), end - prefix.size());
         if (const int number = ReadInteger(digits);
-            digits.find_first_of(L".eE") == std::wstring::npos && number < std::numeric_limits<int>::max())
+            digits.find_first_not_of(L" 0123456789") == std::wstring::npos && number < std::numeric_limits<int>::max())
             next = std::max(next, number + 1);
     }
     return prefix + std::to_wstring(next) + closing;

@@ -22,7 +22,7 @@ namespace vy
 namespace
 {
 
-/// Where elements cross, the snap is on several of them: the first is the one to break.
+/// Where elements meet, the snap is on several of them: the first runs through, and is the one to break.
 const kort::ISnap& SnapOnOneElement(const kort::ISnap& snap)
 {
     if (const auto* pCombined = kort::quick_cast<kort::ICombinedSnap>(&snap))
@@ -161,12 +161,14 @@ void ActionBreak::BreakElement() const
     kort::IDocument* pDoc = GetDoc();
     VY_CHECK(pDoc, L"pDoc为空");
     VY_CHECK(m_opSnap, L"pSnap为空");
-    const kort::NodeReferences& references = SnapOnOneElement(*m_opSnap).GetNodeReferences();
+    const kort::ISnap& snap = SnapOnOneElement(*m_opSnap);
+    const kort::NodeReferences& references = snap.GetNodeReferences();
     VY_CHECK(!references.empty(), L"选择集为空");
     VY_CHECK(references.front(), L"(*nodeReferences.begin())为空");
     const kort::ElementId id = references.front()->GetElementId();
 
-    const kort::OwnerPtr<kort::ILine3d> opPickLine = CreatePickLine(m_pickedPoint);
+    // The picked point lies on the work plane. The snap's still tells the front of an arc from its back.
+    const kort::OwnerPtr<kort::ILine3d> opPickLine = CreatePickLine(snap.GetPoint());
     if (!opPickLine || BreakPostPouredStript(pDoc, id, opPickLine.get()))
         return;
     if (!IsCanBeBreak(pDoc, id))

@@ -169,7 +169,8 @@ void ActionOffsetElement::OnPickElementStatus(kort::IDocument* pDoc)
     const kort::IUiView* pUiView = pViewManager->GetCurrentUiView();
     VY_CHECK(pUiView, L"pUiView");
     VY_CHECK(pUiView->GetModelView(), L"pModelView为空");
-    m_opPostEventHandler = kort::MakeOwner<PickConnectedElements>(pUiView->GetModelView()->GetWorkPlane());
+    m_opPostEventHandler =
+        kort::MakeOwner<PickConnectedElements>(pUiView->GetModelView()->GetWorkPlane(), opFilter.get());
 
     const kort::PickNodeReferenceExchangeData data{.isSingle = true,
                                                    .pReferences = &m_gNodeReferencesSelection,

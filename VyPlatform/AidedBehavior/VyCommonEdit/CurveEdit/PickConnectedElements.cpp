@@ -40,7 +40,9 @@ void PickConnectedElements::Process(kort::IDocument* pDoc, kort::IPickEventArgs*
         VY_CHECK(opPick, L"pick为空");
         for (const kort::ElementId id : ids)
         {
-            auto opReference = kort::IGraphicsNodeReference::Create();
+            // The picked element keeps its own reference, by which the offset tells it from the others.
+            auto opReference = id == references.front()->GetElementId() ? references.front()->Clone()
+                                                                        : kort::IGraphicsNodeReference::Create();
             VY_CHECK(opReference, L"gnode为空");
             opReference->SetElementId(id);
             opPick->AddNodeReference(std::move(opReference));
@@ -120,9 +122,16 @@ bool PickConnectedElements::GetOffsetUsedData(const kort::IElement* pElement, ko
     return true;
 }
 
+bool PickConnectedElements::CouldBePicked(const kort::IElement& element, const kort::IModelView* pView) const
+{
+    return (!pView || pView->IsElementVisible(element, false)) &&
+           (!m_wpFilter || m_wpFilter->AllowElement(element.GetId()));
+}
+
 bool PickConnectedElements::CollectCandidates(const kort::IDocument& doc, const kort::ElementIds& ids,
                                               ElementCurves& candidates) const
 {
+    const kort::IModelView* pView = kort::UiDocumentViewUtils::GetCurrentModelView();
     candidates.reserve(ids.size());
     for (const kort::ElementId id : ids)
     {
@@ -130,7 +139,7 @@ bool PickConnectedElements::CollectCandidates(const kort::IDocument& doc, const 
         VY_CHECK_ITEM(pElement, L"pElement为空");
         const kort::IElementOffsetHandler* pHandler = nullptr;
         if (!vy::FindOffsetHandler(pElement, pHandler) || !pHandler || !pHandler->CanBeOffset(pElement, nullptr) ||
-            !pHandler->CanOffsetConnected(pElement))
+            !pHandler->CanOffsetConnected(pElement) || !CouldBePicked(*pElement, pView))
             continue;
         VY_CHECK(AppendProjected(id, pHandler->GetCurves(pElement, *m_opWorkPlane), candidates),
                  L"二维线计算ICurve2d失败!", false);

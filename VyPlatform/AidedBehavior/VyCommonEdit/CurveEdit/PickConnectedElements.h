@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kort/Document.h"
+#include "kort/ModelView.h"
 #include "kort/Pick.h"
 #include "kort/Surfaces.h"
 
@@ -21,7 +22,11 @@ public:
     /// The front lies beyond the picked curve's start, and the back beyond its end.
     using Run = std::deque<const ElementCurve*>;
 
-    explicit PickConnectedElements(kort::OwnerPtr<kort::IPlane> opWorkPlane) : m_opWorkPlane(std::move(opWorkPlane)) {}
+    /// The filter is that of the pick: a run holds only what could be picked by itself.
+    explicit PickConnectedElements(kort::OwnerPtr<kort::IPlane> opWorkPlane, const kort::IPickFilter* pFilter = nullptr)
+        : m_opWorkPlane(std::move(opWorkPlane)), m_wpFilter(pFilter)
+    {
+    }
 
     void On(kort::IPickEventArgs* pArgs) override;
     virtual void Process(kort::IDocument* pDoc, kort::IPickEventArgs* pArgs, const kort::Vector3d& pickPoint);
@@ -56,6 +61,7 @@ private:
     /// False for an element that is not offset in runs. The user is told if it cannot be offset at all.
     bool GetOffsetUsedData(const kort::IElement* pElement, kort::Curves3d& curves, kort::Curves3d& pickedCurves,
                            kort::ElementIds& candidateIds) const;
+    bool CouldBePicked(const kort::IElement& element, const kort::IModelView* pView) const;
     bool CollectCandidates(const kort::IDocument& doc, const kort::ElementIds& ids, ElementCurves& candidates) const;
     /// False when a curve has no image on the work plane.
     bool AppendProjected(kort::ElementId id, const kort::Curves3d& curves, ElementCurves& result) const;
@@ -76,4 +82,5 @@ private:
     static void SetSearchedCurveEndPt(const kort::ICurve2d* pCurve, kort::Vector2d& point);
 
     kort::OwnerPtr<kort::IPlane> m_opWorkPlane;
+    kort::WeakRef<const kort::IPickFilter> m_wpFilter;
 };

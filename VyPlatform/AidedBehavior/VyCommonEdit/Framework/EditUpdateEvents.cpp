@@ -1,4 +1,5 @@
 #include "Framework/Announce.h"
+#include "Support/Unloading.h"
 
 namespace vy
 {
@@ -38,20 +39,20 @@ void VyEditChannel::Emit(VyCommonEditUpdateEventArgs* pArgs)
 
 VyCommonEditEventHandlerProcess* VyCommonEditEventHandlerProcess::Get()
 {
-    static VyCommonEditEventHandlerProcess s_channel;
-    return &s_channel;
+    static auto* const s_pChannel = KeepUntilUnload(new VyCommonEditEventHandlerProcess);
+    return s_pChannel;
 }
 
 VyPreCommonEditEventHandlerProcess* VyPreCommonEditEventHandlerProcess::Get()
 {
-    static VyPreCommonEditEventHandlerProcess s_channel;
-    return &s_channel;
+    static auto* const s_pChannel = KeepUntilUnload(new VyPreCommonEditEventHandlerProcess);
+    return s_pChannel;
 }
 
 VyPostCommonEditEventHandlerProcess* VyPostCommonEditEventHandlerProcess::Get()
 {
-    static VyPostCommonEditEventHandlerProcess s_channel;
-    return &s_channel;
+    static auto* const s_pChannel = KeepUntilUnload(new VyPostCommonEditEventHandlerProcess);
+    return s_pChannel;
 }
 
 void Announce(kort::IDocument* pDoc, VyCommonEditType type, const kort::ElementIds& ids)

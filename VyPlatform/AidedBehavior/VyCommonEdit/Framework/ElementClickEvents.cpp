@@ -1,4 +1,5 @@
 #include "VyCommonEdit/ElementClickEvents.h"
+#include "Support/Unloading.h"
 
 namespace vy
 {
@@ -79,7 +80,7 @@ kort::OwnerPtr<ICommandInteractionEventArgs> ICommandInteractionEventArgs::Creat
 
 const std::wstring& ICommandInteractionEventArgs::GetEventTypeId(StaticId)
 {
-    static const std::wstring s_id = L"C36F896F-31D4-4B42-BD78-54B687D65E77";
+    static const std::wstring& s_id = *KeepUntilUnload(new std::wstring(L"C36F896F-31D4-4B42-BD78-54B687D65E77"));
     return s_id;
 }
 
@@ -95,7 +96,7 @@ kort::OwnerPtr<IVyElementSingleClickEvent> IVyElementSingleClickEvent::Create()
 
 const std::wstring& IVyElementSingleClickEvent::GetClickEventTypeId(StaticId)
 {
-    static const std::wstring s_id = L"IVyElementSingleClickEvent";
+    static const std::wstring& s_id = *KeepUntilUnload(new std::wstring(L"IVyElementSingleClickEvent"));
     return s_id;
 }
 
@@ -111,7 +112,7 @@ kort::OwnerPtr<IVyElementDoubleClickEvent> IVyElementDoubleClickEvent::Create()
 
 const std::wstring& IVyElementDoubleClickEvent::GetClickEventTypeId(StaticId)
 {
-    static const std::wstring s_id = L"IVyElementDoubleClickEvent";
+    static const std::wstring& s_id = *KeepUntilUnload(new std::wstring(L"IVyElementDoubleClickEvent"));
     return s_id;
 }
 

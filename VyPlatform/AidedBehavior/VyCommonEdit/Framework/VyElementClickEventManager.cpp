@@ -1,4 +1,5 @@
 #include "Support/Guards.h"
+#include "Support/Unloading.h"
 #include "VyCommonEdit/ElementClickEvents.h"
 
 #include <vector>
@@ -70,8 +71,8 @@ private:
 
 IVyElementClickEventManager* IVyElementClickEventManager::Get()
 {
-    static VyElementClickEventManager s_manager;
-    return &s_manager;
+    static auto* const s_pManager = KeepUntilUnload(new VyElementClickEventManager);
+    return s_pManager;
 }
 
 } // namespace vy

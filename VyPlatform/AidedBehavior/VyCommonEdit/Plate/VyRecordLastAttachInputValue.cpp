@@ -1,12 +1,13 @@
 #include "VyCommonEdit/VyRecordLastAttachInputValue.h"
+#include "Support/Unloading.h"
 
 namespace vy
 {
 
 VyRecordLastAttachInputValue* VyRecordLastAttachInputValue::Get()
 {
-    static VyRecordLastAttachInputValue s_record;
-    return &s_record;
+    static auto* const s_pRecord = KeepUntilUnload(new VyRecordLastAttachInputValue);
+    return s_pRecord;
 }
 
 bool VyRecordLastAttachInputValue::RecordLastCommand(const std::wstring& key, int value)

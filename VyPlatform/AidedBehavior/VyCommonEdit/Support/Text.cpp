@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace vy
 {
@@ -43,7 +44,10 @@ kort::OwnerPtr<kort::IUserTransaction> BeginTransaction(kort::IDocument* pDoc, c
 
 double ReadNumber(const std::wstring& text)
 {
-    return kort::StringUtil::ToDouble(text).value_or(0);
+    std::wistringstream stream(kort::StringUtil::TrimSpace(text));
+    stream.imbue(std::locale::classic());
+    double value = 0;
+    return stream >> value ? value : 0;
 }
 
 int ReadInteger(const std::wstring& text)

@@ -18,7 +18,8 @@ void ShowMiniBox(const std::wstring& source, kort::MiniMessageStyle style);
 /// An undoable transaction; empty when the document cannot open one.
 kort::OwnerPtr<kort::IUserTransaction> BeginTransaction(kort::IDocument* pDoc, const std::wstring& nameSource);
 
-/// A text that is no number, or one too large for the type, reads as 0.
+/// The number that the text begins with, so that a unit may follow it. Without one, or with one too large for the type,
+/// it reads as 0.
 double ReadNumber(const std::wstring& text);
 int ReadInteger(const std::wstring& text);
 

@@ -41,6 +41,7 @@ DefRadialPatternActionBehavior::DefRadialPatternActionBehavior() : m_values(Init
 
 bool DefRadialPatternActionBehavior::InitDynamicPanelItems(VyActionBaseWithDynamicPanel* pAction)
 {
+    VY_CHECK(pAction, L"pAction为空", false);
     const auto take = std::bind_front(&DefRadialPatternActionBehavior::TakeValue, this);
     const double degrees = m_values.angle * 180 / kort::Constants::MATH_PI;
     pAction->AddBoolValueInputGroup(RadialArrayInputs::CENTER, Tr(L"旋转中心"),
@@ -130,8 +131,15 @@ RadialArrayResult DefRadialPatternActionBehavior::RadialArrayElements(kort::IUiV
     const auto opTransaction = BeginTransaction(pDoc, L"旋径向阵列选中物体");
     VY_CHECK(opTransaction, L"ut为空", RadialArrayResult::Refused);
     const double step = isTotal ? values.angle / (values.count - 1) : values.angle;
+    std::wstring error;
     const kort::ElementIds copyIds =
-        kort::RadialArrayUtils::CreateRadialArrayElements(pDoc, ids, *opAxis, step, values.count);
+        kort::RadialArrayUtils::CreateRadialArrayElements(pDoc, ids, *opAxis, step, values.count, &error);
+    if (!error.empty())
+    {
+        opTransaction->Rollback();
+        NotifyAsIs(kort::NotificationType::Error, error);
+        return RadialArrayResult::Refused;
+    }
     opTransaction->Commit();
     SelectCopies(pDoc, copyIds);
     return RadialArrayResult::Done;

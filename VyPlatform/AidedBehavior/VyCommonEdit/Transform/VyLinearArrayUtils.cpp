@@ -4,6 +4,8 @@
 #include "Support/Guards.h"
 #include "kort/ElementKinds.h"
 #include "kort/ElementPosition.h"
+#include "kort/ElementRelations.h"
+#include "kort/TransformUtils.h"
 #include "vy/CopyAndMove.h"
 
 namespace vy
@@ -41,6 +43,18 @@ void Report(VyLinearArrayUtils::Errors* pErrors, const Ids& ids, const std::wstr
     if (pErrors)
         for (const kort::ElementId id : ids)
             pErrors->emplace(id, reason);
+}
+
+/// The elements with what they host and their parts, each once.
+std::int64_t CountWithCarried(const kort::IDocument* pDoc, kort::ElementIds ids)
+{
+    kort::ElementIdSet seen(ids.begin(), ids.end());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        for (const kort::ElementId id :
+             kort::IElementRelationships::GetElementRelationships(pDoc)->GetDependentIds(ids[i]))
+            if (pDoc->GetElement(id)->GetPosition() && seen.insert(id).second)
+                ids.push_back(id);
+    return std::ssize(ids);
 }
 
 void DeleteAll(kort::IDocument* pDoc, const kort::ElementIds& ids)
@@ -113,6 +127,8 @@ bool VyLinearArrayUtils::LinearArray(const kort::IDocument* pDoc, const kort::El
     }
     if (sourceIds.empty())
         return false;
+    VY_CHECK(CountWithCarried(pDoc, sourceIds) * count <= kort::RadialArrayUtils::MAX_ELEMENTS, L"阵列的图元过多",
+             false);
     if (pCopies)
         for (const kort::ElementId id : sourceIds)
             pCopies->try_emplace(id);
