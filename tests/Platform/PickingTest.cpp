@@ -1,5 +1,9 @@
 #include "Support/Fixture.h"
+#include "headless/Graphics/Nodes.h"
 #include "kort/PickActions.h"
+#include "kort/TransformUtils.h"
+
+#include <random>
 
 namespace
 {
@@ -67,6 +71,41 @@ TEST_F(Picking, WhatIsSeenComesFirstExceptInPlan)
     EXPECT_THAT(CandidatesAt(onFront), ElementsAre(front, back, line));
     EXPECT_THAT(SnapAt(onFront), IsAt(onFront));
     EXPECT_THAT(SnapAt({5990, -100, 2990}), IsAt({6000, -100, 3000}));
+}
+
+TEST_F(Picking, FindsEveryElementWhoseLinesAreUnderTheCursorAfterMovesAndUndo)
+{
+    std::mt19937 random(1);
+    const auto upTo = [&](unsigned limit) { return static_cast<double>(random() % limit); };
+    ElementIds ids;
+    for (int i = 0; i < 40; ++i)
+    {
+        const Vector3d at = (i % 2 == 0 ? SURVEY : Vector3d::Zero) + Vector3d{upTo(40000) - 20000, upTo(40000) - 20000};
+        const Vector3d way = Polar(i % 10 == 0 ? 3e6 : 2000 + upTo(9000), upTo(360));
+        const ElementId wall = model.AddWall(i % 3 == 0 ? Arc(at, at + way + Vector3d::UnitZ.Cross(way), at + way * 2)
+                                                        : Line(at, at + way));
+        ids.insert(ids.end(), {wall, model.AddWindow(wall, 1000), model.AddGrip(wall, 1),
+                               model.AddPostPouredStrip(at - way, at), model.AddAssembly({model.AddColumn(at - way)}),
+                               model.AddLine(at, at + Vector3d{500, 0, upTo(9000)})});
+    }
+    for (const Vector3d& way : {Vector3d{70000, -5000}, {-300, 1e6}})
+        Edit([&] {
+            kort::MoveUtils::MoveElements(model.Doc(), {ids[0], ids[3], ids[4], ids[6], ids[11]}, way, nullptr);
+        });
+    host.Undo();
+
+    for (const ElementId viewId : {model.Plan(), model.Elevation(), model.ThreeD()})
+    {
+        host.SwitchView(model, viewId);
+        for (const ElementId id : ids)
+        {
+            const auto leaves = headless::LeavesOf(*model.Doc()->Find(id)->Shape());
+            const Curve* pCurve = headless::CurveOf(*leaves[random() % std::min<std::size_t>(leaves.size(), 12)]);
+            const Vector3d point =
+                pCurve ? pCurve->PointAt(pCurve->Length() * upTo(5) / 4) : CurveOf(model.Data(id).ownerId).End();
+            EXPECT_THAT(CandidatesAt(point + Polar(49, upTo(360))), Contains(id)) << PrintToString(point);
+        }
+    }
 }
 
 TEST_F(Picking, ASnapTakesOnlyWhatItsFilterWouldLetAPickTake)

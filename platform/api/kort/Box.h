@@ -42,6 +42,8 @@ public:
         MergePoint(box.m_max);
     }
 
+    friend bool operator==(const Box3d&, const Box3d&) = default;
+
 private:
     Vector3d m_min{Constants::MATH_INFINITY, Constants::MATH_INFINITY, Constants::MATH_INFINITY};
     Vector3d m_max = -m_min;

@@ -84,10 +84,21 @@ bool StructureGradientWallBreakBehavior::CanBreak(const IElement& element, const
 void StructureGradientWallBreakBehavior::OnBroken(IElement& first, IElement& second) const
 {
     Element& piece = *Element::From(&second);
+    std::vector<Element*> moving;
+    ElementIds oldRelationIds;
     for (Element* pHosted : HostedBy(*Element::From(&first)))
+    {
         if (const Placement* pOpening = pHosted->Data().AsPlacement();
             pOpening && FitsOn(*pOpening, *piece.Data().AsCurve()))
-            PutInHost(*pHosted, piece);
+        {
+            moving.push_back(pHosted);
+            std::ranges::copy(pHosted->Data().openingIds, std::back_inserter(oldRelationIds));
+        }
+    }
+    // All at once, so that a wall with many openings is changed once.
+    Erase(piece.Doc(), oldRelationIds);
+    for (Element* pHosted : moving)
+        PutInHost(*pHosted, piece);
     StructureBeamBreakBehavior::OnBroken(first, second);
 }
 

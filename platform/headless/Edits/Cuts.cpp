@@ -28,7 +28,7 @@ void DropStaleCuts(const Element& element)
 {
     for (Element* pCut : CutsOf(element))
         if (!Overlaps(element.Doc(), *pCut->Data().Get<Relation>()))
-            Erase(*pCut);
+            element.Doc().DeleteElement(pCut->Id());
 }
 
 void ShareCuts(const Element& whole, const Element& piece)
@@ -66,7 +66,7 @@ IElementCut* IElementCut::Create(IDocument* pDoc, ElementId cutterId, ElementId 
         if (cut.first == cutterId)
             return quick_cast<IElementCut>(pCut);
         if (cut.second == cutterId && replaceReverse)
-            Erase(*pCut);
+            pDocument->DeleteElement(pCut->Id());
     }
     return quick_cast<IElementCut>(pDocument->Add(
         {.kind = Kind::Cut, .detail = Relation{.first = cutterId, .second = cutteeId, .cutsByOpening = byOpening}}));

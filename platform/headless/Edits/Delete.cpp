@@ -1,5 +1,6 @@
 #include "headless/Foundation/Text.h"
 #include "headless/Model/Placing.h"
+#include "headless/Model/Relations.h"
 #include "kort/DeleteUtils.h"
 #include "vy/ElementCreatedProcessor.h"
 
@@ -21,24 +22,31 @@ private:
     ElementIdSet m_ids;
 };
 
-/// Whether something that stays stands on the level or reference plane. Planes are deleted rarely and carry much, so
-/// they are searched for here and not indexed.
-bool IsInUse(const Element& plane, const ElementIdSet& deletedIds)
+bool IsPlane(const Element* pElement)
 {
-    return std::ranges::any_of(plane.Doc().All(), [&](const Element* pElement) {
-        const ElementData& data = pElement->Data();
-        const Top* pTop = data.Get<Top>();
-        return (data.base.id == plane.Id() || data.storeyId == plane.Id() || (pTop && pTop->plane.id == plane.Id())) &&
-               !deletedIds.contains(pElement->Id());
-    });
+    return pElement->Is(Kind::Level) || pElement->Is(Kind::ReferencePlane);
 }
 
-bool CanDelete(const Element& element, const ElementIdSet& deletedIds, std::wstring* pReason)
+/// The levels and reference planes that something which stays stands on. Planes are deleted rarely and carry much, so
+/// they are searched for here and not indexed.
+ElementIdSet PlanesInUse(const Document& document, const ElementIdSet& deletedIds)
 {
-    const bool isPlane = element.Is(Kind::Level) || element.Is(Kind::ReferencePlane);
-    if (!isPlane && !IsMovable(element) && !element.Is(Kind::Grip))
+    ElementIdSet ids;
+    for (const Element* pElement : document.All())
+    {
+        const ElementData& data = pElement->Data();
+        const Top* pTop = data.Get<Top>();
+        if (!deletedIds.contains(pElement->Id()))
+            ids.insert({data.base.id, data.storeyId, pTop ? pTop->plane.id : ElementId()});
+    }
+    return ids;
+}
+
+bool CanDelete(const Element& element, const ElementIdSet& usedPlaneIds, std::wstring* pReason)
+{
+    if (!IsPlane(&element) && !IsMovable(element) && !element.Is(Kind::Grip))
         return Refuse(pReason, L"该图元不能删除");
-    if (isPlane && IsInUse(element, deletedIds))
+    if (usedPlaneIds.contains(element.Id()))
         return Refuse(pReason, L"仍有图元位于该标高或平面上");
     return IsEditable(element, pReason);
 }
@@ -68,14 +76,12 @@ bool DeleteUtils::DeleteElements(IDocument* pDoc, const IElementDeletionContext&
         failures.emplace_back(ElementId::InvalidID, MISSING_REASON);
         return false;
     }
+    const ElementIdSet usedPlaneIds =
+        std::ranges::any_of(*elements, IsPlane) ? PlanesInUse(*pDocument, context.GetElementIds()) : ElementIdSet();
     for (const Element* pElement : *elements)
-        if (std::wstring reason; pDocument->IsReadOnly() || !CanDelete(*pElement, context.GetElementIds(), &reason))
+        if (std::wstring reason; pDocument->IsReadOnly() || !CanDelete(*pElement, usedPlaneIds, &reason))
             failures.emplace_back(pElement->Id(), reason);
-    if (!failures.empty())
-        return false;
-    for (const ElementId id : ids)
-        pDocument->DeleteElement(id);
-    return true;
+    return failures.empty() && Erase(*pDocument, ids);
 }
 
 } // namespace kort

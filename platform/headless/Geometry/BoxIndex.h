@@ -2,34 +2,55 @@
 
 #include "headless/Geometry/Curve.h"
 #include "kort/ElementId.h"
+#include "kort/OwnerPtr.h"
 
 #include <array>
-#include <map>
+#include <list>
 
 namespace headless
 {
 
-/// Finds the boxes near a box without looking at the others.
+/// Finds the boxes near a box or a ray without looking at the others.
 ///
-/// Each box is filed under the cell of its lowest corner, in the finest of a series of grids whose cells are as large
-/// as the box. A search then only has to reach one cell further in each grid, however the sizes are mixed.
+/// Space is halved along each axis again and again. A box is filed in the smallest cell that holds its centre and is as
+/// large as the box, so it sticks out of that by half a cell at most, however the sizes are mixed.
 class BoxIndex
 {
+    struct Cell;
+
 public:
-    void Add(kort::ElementId id, const Box3d& box);
-    /// The box must be the one that was added.
-    void Remove(kort::ElementId id, const Box3d& box);
-    /// Every id whose box touches this one, and maybe some more, in ascending order.
-    kort::ElementIds Near(const Box3d& box) const;
+    struct Entry
+    {
+        kort::ElementId id;
+        Box3d box;
+        Cell* pCell;
+    };
+    /// Where a box is filed, so that it is taken out without a search, however crowded its cell.
+    using Place = std::list<Entry>::const_iterator;
+
+    Place Add(kort::ElementId id, const Box3d& box);
+    void Remove(Place place);
+
+    /// These two answer in ascending order.
+    kort::ElementIds Touching(const Box3d& box) const;
+    /// Every id whose box is within that distance of the ray, and maybe some that are a little further.
+    kort::ElementIds Along(const Ray& ray, double distance) const;
 
 private:
-    using Cell = std::array<std::int64_t, 3>;
-    using Grid = std::map<Cell, kort::ElementIds>;
+    /// Only cells with something in or below them exist.
+    struct Cell
+    {
+        Cell* pParent = nullptr;
+        std::list<Entry> entries;
+        std::array<kort::OwnerPtr<Cell>, 8> children;
+    };
 
-    static double CellSizeFor(const Box3d& box);
-    static Cell CellOf(const Vector3d& point, double cellSize);
+    struct Cube;
 
-    std::map<double, Grid> m_gridsByCellSize;
+    template <class Test>
+    kort::ElementIds Find(const Test& test) const;
+
+    Cell m_root;
 };
 
 } // namespace headless

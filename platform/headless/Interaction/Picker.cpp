@@ -47,12 +47,6 @@ std::optional<NodeHit> HitNode(const IGraphicsNode& node, const Ray& ray, const 
     return NodeHit{&node, kind, *point, ray.DistanceTo(*point), ray.DepthOf(*point)};
 }
 
-/// A quick test with the sphere about the element's box.
-bool MayBeHit(const Box3d& box, const Ray& ray, double tolerance)
-{
-    return ray.DistanceTo(box.GetCenter()) <= box.GetMin().DistanceTo(box.GetMax()) / 2 + tolerance;
-}
-
 bool IsOffered(const Element& element, const Element& view, const IPointPickContext& context)
 {
     const ElementData& data = element.Data();
@@ -163,10 +157,10 @@ std::vector<ElementHit> FindHits(const IPointPickContext& context)
 
     const Ray ray = ToRay(*context.opRay);
     std::vector<ElementHit> hits;
-    for (const Element* pElement : pDocument->All())
+    for (const Element* pElement : pDocument->Along(ray, context.tolerance))
     {
-        const IGraphicsElementShape* pShape = pElement->IsTransient() ? nullptr : pElement->Shape();
-        if (!pShape || !MayBeHit(pShape->GetBox(), ray, context.tolerance) || !IsOffered(*pElement, *pView, context))
+        const IGraphicsElementShape* pShape = IsOffered(*pElement, *pView, context) ? pElement->Shape() : nullptr;
+        if (!pShape)
             continue;
         ElementHit hit{pElement, {}};
         for (const IGraphicsNode* pNode : LeavesOf(*pShape))

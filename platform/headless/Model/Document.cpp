@@ -114,18 +114,38 @@ std::vector<Element*> Document::OfCategory(const UniIdentity& category) const
     return elements;
 }
 
-std::vector<Element*> Document::Dependents(ElementId id) const
+std::vector<Element*> Document::TiedTo(ElementId id, const Ties& ties) const
 {
     std::vector<Element*> elements;
-    for (auto next = m_dependents.lower_bound({id, ElementId()}); next != m_dependents.end() && next->first == id;
-         ++next)
+    for (auto next = ties.lower_bound({id, ElementId()}); next != ties.end() && next->first == id; ++next)
         elements.push_back(Find(next->second));
     return elements;
 }
 
+std::vector<Element*> Document::Dependents(ElementId id) const
+{
+    return TiedTo(id, m_dependents);
+}
+
 std::vector<Element*> Document::JoinablesNear(const Box3d& box) const
 {
-    return Existing(m_joinables.Near(box));
+    std::vector<Element*> elements = Existing(m_extents.Touching(box));
+    std::erase_if(elements, [](const Element* pElement) { return !HasJoinableShape(pElement->Data()); });
+    return elements;
+}
+
+std::vector<Element*> Document::Along(const Ray& ray, double distance) const
+{
+    // Owners and grips have no location of their own, and are found by what they are drawn from.
+    ElementIdSet ids;
+    for (const ElementId id : m_extents.Along(ray, distance))
+    {
+        for (const Element* pShown = Find(id); pShown; pShown = Find(pShown->Data().ownerId))
+            ids.insert(pShown->Id());
+        for (const Element* pGrip : TiedTo(id, m_grips))
+            ids.insert(pGrip->Id());
+    }
+    return Existing({ids.begin(), ids.end()});
 }
 
 Element* Document::Add(ElementData data)
@@ -172,32 +192,59 @@ bool Document::Remove(Element& element)
     return true;
 }
 
+void Document::ListOpening(Element& element, ElementId openingId)
+{
+    if (!MayChange(element))
+        return;
+    if (Record* pRecord = Touch(element))
+        pRecord->opBefore = MakeOwner<ElementData>(element.Data());
+    // No index and no shape depends on that list.
+    element.m_data.openingIds.push_back(openingId);
+}
+
 /// With data, the element's own is swapped with it.
 void Document::SetState(Element& element, bool exists, ElementData* pData)
 {
-    if (element.m_exists)
-        Index(element, false);
+    const bool keepsTies =
+        exists == element.m_exists && (!pData || pData->Dependencies() == element.Data().Dependencies());
+    if (element.m_exists && !keepsTies)
+    {
+        IndexDependencies(element, false);
+        DropShapes(element);
+    }
     if (pData)
         std::swap(element.m_data, *pData);
     element.m_exists = exists;
-    if (exists)
-        Index(element, true);
+    if (exists && !keepsTies)
+        IndexDependencies(element, true);
+    IndexExtent(element);
+    DropShapes(element);
 }
 
-void Document::Index(Element& element, bool isEntering)
+void Document::IndexDependencies(const Element& element, bool isEntering)
 {
-    for (const ElementId id : element.Data().Dependencies())
-    {
+    const auto note = [&](Ties& ties, ElementId id) {
         if (id.IsValid() && isEntering)
-            m_dependents.emplace(id, element.Id());
+            ties.emplace(id, element.Id());
         else if (id.IsValid())
-            m_dependents.erase({id, element.Id()});
-    }
-    if (HasJoinableShape(element.Data()) && isEntering)
-        m_joinables.Add(element.Id(), element.Data().AsCurve()->Box());
-    else if (HasJoinableShape(element.Data()))
-        m_joinables.Remove(element.Id(), element.Data().AsCurve()->Box());
-    DropShapes(element);
+            ties.erase({id, element.Id()});
+    };
+    for (const ElementId id : element.Data().Dependencies())
+        note(m_dependents, id);
+    if (element.Is(Kind::Grip))
+        note(m_grips, element.Data().ownerId);
+}
+
+void Document::IndexExtent(Element& element)
+{
+    const Box3d extent = element.m_exists ? element.Data().Extent() : Box3d();
+    const std::optional<BoxIndex::Place> old = element.m_place;
+    if (old && (*old)->box == extent)
+        return;
+    // In this order, a cell that is only moved about in is not dropped and made again.
+    element.m_place = extent.IsEmpty() ? std::nullopt : std::optional(m_extents.Add(element.Id(), extent));
+    if (old)
+        m_extents.Remove(*old);
 }
 
 /// An owner is drawn from its parts, and a grip from its master.
@@ -205,9 +252,8 @@ void Document::DropShapes(Element& element)
 {
     for (Element* pShown = &element; pShown; pShown = Find(pShown->Data().ownerId))
         pShown->Refresh();
-    for (Element* pDependent : Dependents(element.Id()))
-        if (pDependent->Is(Kind::Grip))
-            pDependent->Refresh();
+    for (Element* pGrip : TiedTo(element.Id(), m_grips))
+        pGrip->Refresh();
 }
 
 } // namespace headless

@@ -15,8 +15,8 @@ inline constexpr const wchar_t* MISSING_REASON = L"图元不存在";
 
 /// The elements of one model, the indices over them, and their history.
 ///
-/// Every change goes through `Add`, `Change` or `Remove`, which take the before-image and keep the indices true. A
-/// removed element stays at its address, so that rollback and undo can bring it back.
+/// Every change goes through `Add`, `Change`, `Remove` or `ListOpening`, which take the before-image and keep the
+/// indices true. A removed element stays at its address, so that rollback and undo can bring it back.
 class KORT_API Document final : public kort::IDocument
 {
 public:
@@ -48,12 +48,16 @@ public:
     std::vector<Element*> Dependents(ElementId id) const;
     /// The joinable elements whose curves may touch the box.
     std::vector<Element*> JoinablesNear(const Box3d& box) const;
+    /// The elements whose graphics may come within that distance of the ray. No graphics are built to find them.
+    std::vector<Element*> Along(const Ray& ray, double distance) const;
 
     /// These three do nothing to a lasting element of a read-only document, and then answer null or false.
     Element* Add(ElementData data);
     bool Change(Element& element, ElementData data);
     /// The element alone: see `Erase` for what has to go with it.
     bool Remove(Element& element);
+    /// A change that costs the same however many openings the element has already.
+    void ListOpening(Element& element, ElementId openingId);
 
     bool IsInTransaction() const { return m_transaction.has_value(); }
     void Begin(const std::wstring& name);
@@ -102,12 +106,17 @@ private:
         std::vector<Record> records;
     };
 
+    /// Pairs of an element and one that depends on it.
+    using Ties = std::set<std::pair<ElementId, ElementId>>;
+
     std::vector<Element*> Existing(const ElementIds& ids) const;
+    std::vector<Element*> TiedTo(ElementId id, const Ties& ties) const;
     bool MayChange(const Element& element) const { return element.IsTransient() || !m_isReadOnly; }
     /// The element's record, when this is the first time that the open transaction touches it.
     Record* Touch(Element& element);
     void SetState(Element& element, bool exists, ElementData* pData);
-    void Index(Element& element, bool isEntering);
+    void IndexDependencies(const Element& element, bool isEntering);
+    void IndexExtent(Element& element);
     void DropShapes(Element& element);
     /// Answers the elements that this leaves gone.
     ElementIds Restore(std::vector<Record>& records);
@@ -127,9 +136,10 @@ private:
     /// These two only grow, and are filtered when read.
     std::map<Kind, ElementIds> m_idsByKind;
     std::map<const UniIdentity*, ElementIds> m_idsByCategory;
-    /// Pairs of an element and one that depends on it.
-    std::set<std::pair<ElementId, ElementId>> m_dependents;
-    BoxIndex m_joinables;
+    Ties m_dependents;
+    /// The grips among them, which are asked for at every change: a slab may have any number of other dependents.
+    Ties m_grips;
+    BoxIndex m_extents;
 
     std::optional<Step> m_transaction;
     std::uint64_t m_transactionCount = 0;

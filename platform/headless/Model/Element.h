@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/Geometry/BoxIndex.h"
 #include "headless/Model/ElementData.h"
 #include "kort/ElementShapes.h"
 
@@ -68,7 +69,6 @@ protected:
 
 private:
     friend class Document;
-    class UidTree;
     struct Components;
 
     const std::wstring& GetName() const override { return m_data.name; }
@@ -90,6 +90,8 @@ private:
     bool m_exists = false;
     /// The last transaction that took a before-image.
     std::uint64_t m_recordedIn = 0;
+    /// In the document's index, while the element exists and has a location.
+    std::optional<BoxIndex::Place> m_place;
     mutable kort::OwnerPtr<kort::IGraphicsElementShape> m_opShape;
     mutable kort::OwnerPtr<Components> m_opComponents;
     ElementData m_data;

@@ -54,6 +54,29 @@ std::optional<Prism> ElementData::Solid() const
     return prism;
 }
 
+Box3d ElementData::Extent() const
+{
+    Box3d box;
+    double margin = width / 2;
+    if (const Curve* pCurve = AsCurve())
+    {
+        box = pCurve->Box();
+    }
+    else if (const Placement* pPlacement = AsPlacement())
+    {
+        box.MergePoint(pPlacement->origin);
+        margin += pPlacement->length / 2;
+    }
+    else if (const Outline* pOutline = AsOutline())
+    {
+        for (const Curve& side : *pOutline)
+            box.MergeBox(side.Box());
+    }
+    if (const double rise = SolidHeight(); rise > LENGTH_EPS && (width > 0 || AsOutline()))
+        box.Set(box.GetMin() - Vector3d{margin, margin, 0}, box.GetMax() + Vector3d{margin, margin, rise});
+    return box;
+}
+
 std::array<ElementId, 4> ElementData::Dependencies() const
 {
     if (const Relation* pRelation = Get<Relation>())

@@ -245,6 +245,8 @@ struct KORT_API ElementData
     /// 0 for an element that is no solid.
     double SolidHeight() const;
     std::optional<Prism> Solid() const;
+    /// A box about the location and the solid, exact in height and generous in plan. Empty without a location.
+    Box3d Extent() const;
 
     /// The ids whose elements must know that this one names them. Unused places hold the invalid id.
     std::array<ElementId, 4> Dependencies() const;

@@ -3,6 +3,7 @@
 #include "headless/Model/Attachment.h"
 #include "headless/Model/Components.h"
 #include "kort/Categories.h"
+#include "kort/ValueContainerUtil.h"
 
 using namespace kort;
 
@@ -21,12 +22,6 @@ bool IsPosition(JoinPosition position)
 std::size_t IndexOf(JoinPosition position)
 {
     return static_cast<std::size_t>(position);
-}
-
-void AddOnce(ElementIds& ids, ElementId id)
-{
-    if (std::ranges::find(ids, id) == ids.end())
-        ids.push_back(id);
 }
 
 class GeometryRelationship final : public Component<IGeometryRelationshipComponent>,
@@ -66,7 +61,9 @@ private:
     void AddJoin(ElementId joinId, JoinPosition position) override
     {
         m_element.Edit([&](ElementData& data) {
-            AddOnce(data.joinIds[IndexOf(IsPosition(position) ? position : JoinPosition::Middle)], joinId);
+            ElementIds& ids = data.joinIds[IndexOf(IsPosition(position) ? position : JoinPosition::Middle)];
+            if (std::ranges::find(ids, joinId) == ids.end())
+                ids.push_back(joinId);
         });
     }
 
@@ -79,7 +76,8 @@ private:
 
     void AddOpening(ElementId openingId) override
     {
-        m_element.Edit([&](ElementData& data) { AddOnce(data.openingIds, openingId); });
+        if (std::ranges::find(Data().openingIds, openingId) == Data().openingIds.end())
+            m_element.Doc().ListOpening(m_element, openingId);
     }
 };
 
@@ -168,33 +166,39 @@ bool CannotExistWithout(const Element& element, ElementId otherId)
                      : data.hostId == otherId || data.ownerId == otherId;
 }
 
-bool Erase(Element& element)
+bool Erase(Document& document, ElementIds ids)
 {
-    Document& document = element.Doc();
-    const ElementId id = element.Id();
-    const ElementId ownerId = element.Data().ownerId;
-    const Relation* pRelation = element.Data().Get<Relation>();
-    std::vector<Element*> referrers =
-        pRelation ? std::vector{document.Find(pRelation->first), document.Find(pRelation->second)}
-                  : document.Dependents(id);
-    if (!document.Remove(element))
-        return false;
-
-    for (Element* pReferrer : referrers)
+    ElementIds bereavedIds;
+    for (std::size_t i = 0; i < ids.size(); ++i)
     {
-        // Erasing one referrer may have taken another with it.
-        if (!pReferrer || !document.Find(pReferrer->Id()))
+        const ElementId id = ids[i];
+        Element* pElement = document.Find(id);
+        if (!pElement)
             continue;
-        if (CannotExistWithout(*pReferrer, id))
-            Erase(*pReferrer);
-        else
-            pReferrer->Edit([&](ElementData& data) {
-                data.MapReferences([&](ElementId other) { return other == id ? ElementId() : other; });
-            });
+        const ElementId ownerId = pElement->Data().ownerId;
+        const Relation* pRelation = pElement->Data().Get<Relation>();
+        const std::vector<Element*> referrers =
+            pRelation ? std::vector{document.Find(pRelation->first), document.Find(pRelation->second)}
+                      : document.Dependents(id);
+        if (!document.Remove(*pElement))
+            return false;
+
+        for (const Element* pReferrer : referrers)
+            if (pReferrer)
+                (CannotExistWithout(*pReferrer, id) ? ids : bereavedIds).push_back(pReferrer->Id());
+        // A mother is nothing without her child.
+        if (const Element* pOwner = document.Find(ownerId);
+            pOwner && pOwner->Is(Kind::StripMother) && PartsOf(*pOwner).empty())
+            ids.push_back(ownerId);
     }
-    // A mother is nothing without her child.
-    if (Element* pOwner = document.Find(ownerId); pOwner && pOwner->Is(Kind::StripMother) && PartsOf(*pOwner).empty())
-        Erase(*pOwner);
+
+    // Each is changed once, however many of its openings or joins have gone.
+    ValueContainerUtil::RemoveRepeatItem(bereavedIds);
+    for (const ElementId id : bereavedIds)
+        if (Element* pBereaved = document.Find(id))
+            pBereaved->Edit([&](ElementData& data) {
+                data.MapReferences([&](ElementId named) { return document.Find(named) ? named : ElementId(); });
+            });
     return true;
 }
 
@@ -204,7 +208,7 @@ void Settle(Document& document)
         if (!document.Find(element.Id()))
             return;
         if (!StillHolds(element))
-            Erase(element);
+            document.DeleteElement(element.Id());
         else
             SettleAttachment(element);
     };
@@ -249,8 +253,7 @@ Element* FindBody(const IDocument* pDoc, ElementId id)
 void PutInHost(Element& opening, Element& host)
 {
     Document& document = opening.Doc();
-    for (const ElementId id : ElementIds(opening.Data().openingIds))
-        document.DeleteElement(id);
+    Erase(document, opening.Data().openingIds);
     const Element* pRelation = document.Add({.kind = Kind::Opening,
                                              .pCategory = Intern(Categories::BICU_ELEMENT_OPENING),
                                              .detail = Relation{opening.Id(), host.Id()}});
@@ -260,7 +263,7 @@ void PutInHost(Element& opening, Element& host)
         data.hostId = host.Id();
         data.openingIds.push_back(pRelation->Id());
     });
-    host.Edit([&](ElementData& data) { data.openingIds.push_back(pRelation->Id()); });
+    document.ListOpening(host, pRelation->Id());
 }
 
 bool HasJoinableShape(const ElementData& data)

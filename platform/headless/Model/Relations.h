@@ -9,8 +9,9 @@ namespace headless
 /// Whether the element is hosted by, a part of, or a relation of the other one.
 bool CannotExistWithout(const Element& element, ElementId otherId);
 
-/// Removes the element with all that cannot exist without it, and takes its id out of what remains.
-bool Erase(Element& element);
+/// Removes the elements with all that cannot exist without them, and takes their ids out of what remains. False in a
+/// read-only document.
+bool Erase(Document& document, ElementIds ids);
 
 /// Brings what the open transaction touched back into agreement: relations that no longer hold go, and attached walls
 /// and columns follow their plates. Every commit runs it, so no edit can leave a tie to something that is not there.

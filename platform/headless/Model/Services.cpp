@@ -68,8 +68,7 @@ IGraphicsStyleManager* Document::GetGraphicsStyleManager() const
 
 bool Document::DeleteElement(ElementId id)
 {
-    Element* pElement = Find(id);
-    return pElement && Erase(*pElement);
+    return Find(id) && Erase(*this, {id});
 }
 
 ElementId Document::CloneElement(const IElement& source, const ElementIdHashMap& sourceToNew,

@@ -39,6 +39,18 @@ void Draw(const Element& element, IGraphicsNodeGroup& group)
             Draw(*pPart, group);
 }
 
+/// As high as the element's graphics, for which those of a building element need not be built. Empty when it has none.
+Box3d ExtentOf(const Element& element)
+{
+    if (element.Is(Kind::Grip) || element.IsTransient())
+        return element.Shape() ? element.Shape()->GetBox() : Box3d();
+    Box3d extent = element.Data().Extent();
+    if (element.Is(Kind::Assembly) || element.Is(Kind::StripMother))
+        for (const Element* pPart : PartsOf(element))
+            extent.MergeBox(ExtentOf(*pPart));
+    return extent;
+}
+
 class ViewSpecificShape final : public Component<IViewSpecificShapeComponent>
 {
 public:
@@ -115,8 +127,8 @@ OwnerPtr<IGraphicsElementShape> BuildShape(const Element& element)
 
 bool ShowsIn(const Element& element, const Element& view)
 {
-    const IGraphicsElementShape* pShape = element.Shape();
-    if (!pShape || &element.Doc() != &view.Doc())
+    const Box3d extent = ExtentOf(element);
+    if (extent.IsEmpty() || &element.Doc() != &view.Doc())
         return false;
     if (element.Data().viewId.IsValid())
         return element.Data().viewId == view.Id();
@@ -126,8 +138,8 @@ bool ShowsIn(const Element& element, const Element& view)
 
     // The walls of the storey below end at this level and do not show; the slab that hangs from it does.
     const PlaneTie& level = view.Data().base;
-    const double bottom = pShape->GetBox().GetMin().z - level.height;
-    const double top = pShape->GetBox().GetMax().z - level.height;
+    const double bottom = extent.GetMin().z - level.height;
+    const double top = extent.GetMax().z - level.height;
     return element.Data().base.id == level.id ||
            (bottom < settings.range - LENGTH_EPS && (top > LENGTH_EPS || bottom >= -LENGTH_EPS));
 }

@@ -1,5 +1,6 @@
 // Each workload goes through the add-in's public interface on model lines, with undo on and the commit included.
 
+#include "Measure.h"
 #include "Setup/Commands.h"
 #include "VyCommonEdit/ActionBreak.h"
 #include "VyCommonEdit/ActionDeleteSelection.h"
@@ -8,11 +9,6 @@
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "headless/Host/Host.h"
 
-#include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <iostream>
-#include <malloc.h>
 #include <numeric>
 #include <random>
 
@@ -59,33 +55,6 @@ struct Drawing
     headless::Host host{model};
     ElementIds ids;
 };
-
-/// Times `work` alone. `finish` checks its result and takes it back.
-template <class Prepare, class Work, class Finish>
-void Measure(State& state, Prepare prepare, Work work, Finish finish)
-{
-    const auto startOver = [&] {
-        if (!finish() || !headless::Messages::Get().debug.empty())
-        {
-            std::cerr << "The result is wrong.\n";
-            std::exit(1);
-        }
-        prepare();
-    };
-    // The first round pays for fresh memory, and is left out.
-    prepare();
-    work();
-    startOver();
-    for ([[maybe_unused]] const auto iteration : state)
-    {
-        work();
-        state.PauseTiming();
-        startOver();
-        state.ResumeTiming();
-    }
-}
-
-void Nothing() {}
 
 /// The yardstick: the least that copying N records, finding them by id and logging them for undo can cost.
 void Floor(State& state)
@@ -151,7 +120,7 @@ void Undo(State& state)
         state, deleteAll, [&] { drawing.host.Undo(); }, [&] { return drawing.LineCount() == state.range(); });
 }
 
-void Paste(State& state, const Drawing& source, const Model& target)
+void Paste(State& state, const Drawing& source, const Model& target, Round first)
 {
     ElementIds newIds;
     Measure(
@@ -162,18 +131,19 @@ void Paste(State& state, const Drawing& source, const Model& target)
         [&] {
             return newIds.size() == source.ids.size() && target.Data(newIds.front()).Anchor() == Vector3d{100, 200} &&
                    target.Doc()->Undo();
-        });
+        },
+        first);
 }
 
-void PasteSameDocument(State& state)
+void PasteSameDocument(State& state, Round first)
 {
     const Drawing drawing(state.range());
-    Paste(state, drawing, drawing.model);
+    Paste(state, drawing, drawing.model, first);
 }
 
-void PasteCrossDocument(State& state)
+void PasteCrossDocument(State& state, Round first)
 {
-    Paste(state, Drawing(state.range()), Model());
+    Paste(state, Drawing(state.range()), Model(), first);
 }
 
 /// One mouse move of the offset command over a side of a regular polygon.
@@ -196,6 +166,35 @@ void ConnectedRun(State& state)
     const auto hover = [&] { drawing.host.Move(cursor); };
     Measure(state, hover, hover,
             [&] { return drawing.host.Press(kort::Key::Tab) && std::ssize(drawing.host.Preview()) == state.range(); });
+}
+
+/// The Tab that previews the parallel of a slanting serpentine, whose long legs all lie side by side.
+void OffsetRun(State& state)
+{
+    const Vector3d along{0.8, 0.6};
+    const Vector3d across{-0.6, 0.8};
+    const auto corner = [&](std::int64_t i) {
+        const std::int64_t leg = i / 2;
+        return along * (i % 4 == 0 || i % 4 == 3 ? 0 : 1e7) + across * (static_cast<double>(leg) * 3000);
+    };
+    Drawing drawing(0);
+    for (std::int64_t i = 0; i < state.range(); ++i)
+        drawing.model.AddLine(corner(i), corner(i + 1));
+
+    drawing.host.Start(example::MakeOffset());
+    Measure(
+        state, [&] { drawing.host.Move(along * 5000 + across * 20); }, [&] { drawing.host.Press(kort::Key::Tab); },
+        [&] { return std::ssize(drawing.host.Preview()) == state.range(); });
+}
+
+void DeletePlanes(State& state)
+{
+    Drawing drawing(0);
+    for (Vector3d start; std::ssize(drawing.ids) < state.range(); start.x += 500)
+        drawing.ids.push_back(drawing.model.AddReferencePlane(start, start + Vector3d{0, 1000}));
+    Measure(
+        state, [&] { drawing.host.Select(drawing.ids); }, [&] { drawing.host.Start<ActionDeleteSelection>(); },
+        [&] { return !drawing.model.Has(drawing.ids.back()) && drawing.host.Undo(); });
 }
 
 /// From the finished pick to the commit, again and again with the same pick.
@@ -222,34 +221,16 @@ void SingleEdit(State& state)
     drawing.host.Click({400, 0});
 }
 
-double StatusBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word;)
-        if (word == field)
-            status >> kibibytes;
-    return kibibytes * 1024;
-}
-
-/// By how much the peak resident size grows for a line that was drawn, shown, selected and rotated.
+/// Of a line that was drawn, shown, selected and rotated.
 void Memory(State& state)
 {
-    for ([[maybe_unused]] const auto iteration : state)
-    {
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5"; // Forgets the peak so far.
-        const double before = StatusBytes("VmRSS:");
+    MeasureMemory(state, "bytes_per_line", [&] {
         Drawing drawing(state.range());
         drawing.BeginRotation();
+        for (const kort::ElementId id : drawing.ids)
+            drawing.model.Doc()->Find(id)->Shape();
         drawing.host.Click(Drawing::END_OF_ROTATION);
-        state.counters["bytes_per_line"] = (StatusBytes("VmHWM:") - before) / static_cast<double>(state.range());
-    }
-}
-
-void Sizes(benchmark::internal::Benchmark* pBenchmark)
-{
-    pBenchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+    });
 }
 
 } // namespace
@@ -260,7 +241,11 @@ BENCHMARK(LinearArray)->Apply(Sizes);
 BENCHMARK(Rotate)->Apply(Sizes);
 BENCHMARK(Delete)->Apply(Sizes);
 BENCHMARK(Undo)->Apply(Sizes);
-BENCHMARK(PasteSameDocument)->Apply(Sizes);
-BENCHMARK(PasteCrossDocument)->Apply(Sizes);
+BENCHMARK_CAPTURE(PasteSameDocument, warm, Round::Warm)->Apply(Sizes);
+BENCHMARK_CAPTURE(PasteSameDocument, cold, Round::Cold)->Apply(Sizes)->Iterations(1);
+BENCHMARK_CAPTURE(PasteCrossDocument, warm, Round::Warm)->Apply(Sizes);
+BENCHMARK_CAPTURE(PasteCrossDocument, cold, Round::Cold)->Apply(Sizes)->Iterations(1);
 BENCHMARK(ConnectedRun)->Apply(Sizes);
+BENCHMARK(OffsetRun)->Apply(Sizes);
+BENCHMARK(DeletePlanes)->Apply(Sizes);
 BENCHMARK(SingleEdit)->Apply(Sizes);
