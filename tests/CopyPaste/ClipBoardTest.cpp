@@ -279,6 +279,18 @@ TEST_F(Clip, SaysWhyItRefusesAPaste)
     ExpectRefusal(Model(kort::DocumentKind::Family), Eq(L"目前仅支持同类型文档间的复制！"));
 }
 
+TEST_F(Clip, LeavesNoTextWhenTheTargetLacksASystemType)
+{
+    const ElementId typeId = model.Add(
+        {.kind = Kind::SystemType, .pCategory = headless::Intern(BuiltIn::BICU_STRUCTURE_WALL), .name = L"常规-300"});
+    const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
+    model.Change(wallId, [&](ElementData& wall) { wall.typeId = typeId; });
+    Copy({wallId});
+
+    ExpectRefusal(other, IsEmpty());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"类型复制发生异常！"));
+}
+
 TEST_F(Clip, KeepsWhatIsInAnEditModeAndWhatIsOutsideApart)
 {
     const auto enter = [&](const std::wstring& name) {
