@@ -433,13 +433,17 @@ TEST_F(Clip, LaysALineOnThePlaneOfTheSketchThatItIsPastedInto)
             const ElementId oldPlaneId = enterSketch(model, {}, Vector3d::UnitZ);
             Copy({model.Add({.kind = Kind::ModelLine, .location = Line({0, 0}, {1000, 500}), .base = {oldPlaneId}})});
             const ElementId planeId = enterSketch(*pTarget, test.origin, test.normal);
-            const ElementIds newIds = example::Paste(*pTarget, {ElementId()}, {5000, 700});
+            // The second paste measures its move from where the first has put the reference point.
+            for (const Vector3d& shift : {Vector3d(), Vector3d{10000, 0}})
+            {
+                const ElementIds newIds = example::Paste(*pTarget, {ElementId()}, Vector3d{5000, 700} + shift);
 
-            ASSERT_THAT(newIds, SizeIs(1));
-            const ElementData& line = pTarget->Data(newIds[0]);
-            EXPECT_THAT(*line.AsCurve(), Runs(test.expected.Start(), test.expected.End()));
-            EXPECT_EQ(line.base, (headless::PlaneTie{planeId, test.origin.z}));
-            EXPECT_THAT(line.normal, IsAt(test.normal));
+                ASSERT_THAT(newIds, SizeIs(1));
+                const ElementData& line = pTarget->Data(newIds[0]);
+                EXPECT_THAT(*line.AsCurve(), Runs(test.expected.Start() + shift, test.expected.End() + shift));
+                EXPECT_EQ(line.base, (headless::PlaneTie{planeId, test.origin.z}));
+                EXPECT_THAT(line.normal, IsAt(test.normal));
+            }
         }
     }
 }

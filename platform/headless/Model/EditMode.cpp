@@ -55,11 +55,15 @@ bool EditMode::LayOnPlane(const IDocument* pFrom, const ElementIds& editModeIds,
         const Element* pCopy = document.Find(id);
         return !pCopy || !IsMovable(*pCopy) || pCopy->Data().viewId.IsValid();
     });
-
-    // The copies turn about the insert point until they are parallel to the plane, and then go straight onto it.
+    // The copies turn about their lowest corner until they are parallel to the plane, and then go straight onto it.
+    // That corner is where the move in plan has put it, whichever reference point the host measured the move from.
+    Box3d box;
+    for (const ElementId id : ids)
+        box.MergeBox(document.Find(id)->Data().Extent());
     const Coordinate3d from = PlaneOf(pFrom, editModeIds.empty() ? ElementId() : editModeIds.front());
     const Coordinate3d to = PlaneOf(&m_document, m_planeId);
-    const Vector3d pivot = OntoPlane(toPoint, from.GetOrigin() + (toPoint - fromPoint), from.GetDirZ());
+    const Vector3d pivot =
+        OntoPlane(box.IsEmpty() ? toPoint : box.GetMin(), from.GetOrigin() + (toPoint - fromPoint), from.GetDirZ());
     Matrix4d turn;
     if (!AreParallel(from.GetDirZ(), to.GetDirZ()))
         turn.MakeRotate(pivot, from.GetDirZ().Cross(to.GetDirZ()),
