@@ -284,6 +284,32 @@ TEST_F(OffsetRun, GoesRoundTheRoomOnTheCursorsSide)
     EXPECT_THAT(runAt({4020, 1500}), AreEitherWay(Polygon({{4500, 500}, {8500, 500}, {8500, 2500}, {4500, 2500}})));
 }
 
+TEST_F(OffsetRun, TurnsWithTheCurveThatBendsToTheCursorsSideWhereTwoSetOffAlike)
+{
+    // A straight and a quarter circle both leave (4000, 0) eastwards. Only their bending tells them apart.
+    const Curve west = Line({0, 0}, {4000, 0});
+    const Curve east = Line({4000, 0}, {8000, 0});
+    const Curve quarter = Arc({4000, 0}, Vector3d{4000, 2000} + Polar(2000, -45), {6000, 2000});
+    const std::pair<Vector3d, Curves> cases[] = {
+        {{2000, 20},
+         {Line({0, 100}, {4000, 100}), Arc({4000, 100}, Vector3d{4000, 2000} + Polar(1900, -45), {5900, 2000})}},
+        {{2000, -20}, {Line({0, -100}, {4000, -100}), Line({4000, -100}, {8000, -100})}},
+    };
+    for (const Curves& drawn : {Curves{west, quarter, east}, Curves{west, east, quarter}})
+    {
+        const ElementIds ids = AddLines(drawn);
+        Start(L"100");
+        for (const auto& [cursor, expected] : cases)
+        {
+            host.Move(cursor);
+            host.Press(Keys::Tab);
+            EXPECT_THAT(host.Preview(), AreEitherWay(expected)) << cursor.y;
+        }
+        for (const ElementId id : ids)
+            model.Set(id, Trait::Hidden);
+    }
+}
+
 TEST_F(OffsetRun, AStubDoesNotCostTheRoomAWall)
 {
     Curves room = Polygon({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}, {0, 1500}});

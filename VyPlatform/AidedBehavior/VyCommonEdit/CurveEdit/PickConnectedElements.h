@@ -31,8 +31,9 @@ public:
     void On(kort::IPickEventArgs* pArgs) override;
     virtual void Process(kort::IDocument* pDoc, kort::IPickEventArgs* pArgs, const kort::Vector3d& pickPoint);
 
-    /// Grows a run of one curve at both ends, turning to that curve's right or left. Of candidates that turn equally
-    /// far it takes the first. Any other run is emptied.
+    /// Grows a run of one curve at both ends, turning to that curve's right or left. Of candidates that set off alike
+    /// it takes the one that bends further that way, and of those that also bend alike the first. Any other run is
+    /// emptied.
     static void SearchAdjacentCurvesOnPlane(bool turnsRight, const ElementCurves& curves, Run& AdjacentCurves);
 
 private:

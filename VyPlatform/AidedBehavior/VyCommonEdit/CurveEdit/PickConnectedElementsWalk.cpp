@@ -25,6 +25,18 @@ kort::Vector2d DirectionInto(const kort::ICurve2d& curve, const kort::Vector2d& 
     return isStart ? tangent : -tangent;
 }
 
+double LengthOf(const kort::ICurve2d& curve)
+{
+    bool isFound = false;
+    return curve.GetParameter(curve.GetEndPoint(), Constants::LENGTH_EPS, isFound);
+}
+
+/// The point that lies that far along the curve from the joint.
+kort::Vector2d PointAway(const kort::ICurve2d& curve, const kort::Vector2d& joint, double length)
+{
+    return curve.GetPoint(vy::IsSamePoint(curve.GetStartPoint(), joint) ? length : LengthOf(curve) - length);
+}
+
 } // namespace
 
 /// The open curves that have not yet joined the run, by their ends.
@@ -52,22 +64,52 @@ public:
     const ElementCurve* Next(const ElementCurve& current, const kort::Vector2d& joint, bool takesLargest,
                              const kort::Vector2d* pAvoided) const
     {
-        // The least pair wins, so that a tie goes to the earlier curve.
-        std::optional<std::pair<double, std::uint32_t>> best;
+        std::vector<std::pair<double, std::uint32_t>> ranks;
         m_ends.ForEachAt(joint, [&](std::uint32_t i) {
             if (m_isRemoved[i] || (pAvoided && EndsAt(*m_curves[i].opCurve, *pAvoided)))
                 return;
             const double angle = GetAdjacentCurveAngle(current.opCurve.get(), m_curves[i].opCurve.get(), joint);
-            if (const std::pair rank(takesLargest ? -angle : angle, i); !best || rank < *best)
-                best = rank;
+            ranks.emplace_back(takesLargest ? -angle : angle, i);
         });
-        const double angle = best ? std::abs(best->first) : 0;
-        return angle > Constants::ANGLE_EPS && angle < Constants::MATH_2PI - Constants::ANGLE_EPS
-                   ? &m_curves[best->second]
-                   : nullptr;
+        if (ranks.empty())
+            return nullptr;
+        const double angle = std::abs(std::ranges::min(ranks).first);
+        if (angle <= Constants::ANGLE_EPS || angle >= Constants::MATH_2PI - Constants::ANGLE_EPS)
+            return nullptr;
+        return &m_curves[Bending(current, joint, takesLargest, ranks)];
     }
 
 private:
+    /// Of the ranked curves that leave the joint at the best angle, the one that bends furthest the same way.
+    ///
+    /// A straight wall and a curved one may set off along one tangent, and rounding alone would then choose. So they
+    /// are told apart by their points that lie equally far from the joint along them, at most half way along the
+    /// shortest.
+    std::uint32_t Bending(const ElementCurve& current, const kort::Vector2d& joint, bool takesLargest,
+                          std::vector<std::pair<double, std::uint32_t>>& ranks) const
+    {
+        const double least = std::ranges::min(ranks).first;
+        std::erase_if(ranks, [&](const auto& rank) { return rank.first > least + Constants::ANGLE_EPS; });
+        // Lines that set off alike lie on each other, and the finer angle between them still holds.
+        const auto isArc = [&](const auto& rank) {
+            return m_curves[rank.second].opCurve->GetType() == kort::Curve2dType::Arc;
+        };
+        if (std::ranges::none_of(ranks, isArc))
+            return std::ranges::min(ranks).second;
+        double length = Constants::MATH_INFINITY;
+        for (const auto& rank : ranks)
+            length = std::min(length, LengthOf(*m_curves[rank.second].opCurve) / 2);
+        const kort::Vector2d back = DirectionInto(*current.opCurve, joint);
+        for (auto& [bend, i] : ranks)
+        {
+            const double away =
+                kort::Vector2dUtils::GetAngle(back, PointAway(*m_curves[i].opCurve, joint, length) - joint);
+            bend = takesLargest ? -away : away;
+        }
+        // The least pair wins, so that curves that also bend alike go to the earlier one.
+        return std::ranges::min(ranks).second;
+    }
+
     const ElementCurves& m_curves;
     std::vector<bool> m_isRemoved;
     vy::PointGrid<std::uint32_t> m_ends;
