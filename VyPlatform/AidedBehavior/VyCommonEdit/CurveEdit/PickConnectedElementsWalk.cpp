@@ -2,6 +2,7 @@
 #include "CurveEdit/PointGrid.h"
 #include "Support/Guards.h"
 
+#include <cmath>
 #include <optional>
 
 // The walk from joint to joint. It runs on every mouse move, so no step of it goes through all the curves.
@@ -100,11 +101,14 @@ private:
         for (const auto& rank : ranks)
             length = std::min(length, LengthOf(*m_curves[rank.second].opCurve) / 2);
         const kort::Vector2d back = DirectionInto(*current.opCurve, joint);
-        for (auto& [bend, i] : ranks)
+        for (auto& [rank, i] : ranks)
         {
+            // Measured from the tangent, so that a curve that bends back past the current one does not come round.
+            const double angle = std::abs(rank);
             const double away =
                 kort::Vector2dUtils::GetAngle(back, PointAway(*m_curves[i].opCurve, joint, length) - joint);
-            bend = takesLargest ? -away : away;
+            const double bent = angle + std::remainder(away - angle, Constants::MATH_2PI);
+            rank = takesLargest ? -bent : bent;
         }
         // The least pair wins, so that curves that also bend alike go to the earlier one.
         return std::ranges::min(ranks).second;
