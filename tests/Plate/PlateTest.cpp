@@ -191,6 +191,24 @@ TEST_F(Plates, EscapeOrAnotherViewEndsEitherCommand)
     EXPECT_THAT(model.UndoNames(), SizeIs(1));
 }
 
+TEST_F(Plates, EitherCommandHighlightsOnlyTheSelectedElementsThatAreStillThere)
+{
+    Attach({wall}, ON_SLAB);
+    for (const bool isAttach : {true, false})
+    {
+        ElementId undone;
+        Edit([&] { undone = model.AddWall({1000, 2000}, {5000, 2000}); });
+        host.Select({wall, undone});
+        isAttach ? host.Start<vy::ActionAttachToPlate>() : host.Start<vy::ActionDetachFromPlate>();
+        host.Undo();
+        host.Click(ON_SLAB);
+
+        EXPECT_THAT(TakeWarnings(), ElementsAre(L"ptargetElement为空"));
+        EXPECT_EQ(PlateOf(wall), isAttach ? slab : ElementId());
+        EXPECT_EQ(host.Highlighted(), ElementIds{wall});
+    }
+}
+
 TEST_F(DetachFromPlate, FreesOnlyWhatIsAttachedToTheClickedPlate)
 {
     const auto unattached = model.TakeSnapshot();

@@ -67,7 +67,10 @@ void FinishPlatePick(kort::ActionBase& command, const kort::IUiView* pCurrentVie
     edit(pCurrentView->GetModelView());
     command.MarkFinishStatus(kort::FinishStatus::Done);
     kort::IHighlights::Get()->Clear();
-    kort::IHighlights::Get()->AddAll(selected);
+    // The selection was taken when the command began, and an undo since may have taken some of it away.
+    for (const auto& opReference : selected)
+        if (opReference && command.GetDoc()->GetElement(opReference->GetElementId()))
+            kort::IHighlights::Get()->Add(*opReference);
 }
 
 } // namespace vy

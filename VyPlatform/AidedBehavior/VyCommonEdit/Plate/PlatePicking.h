@@ -52,7 +52,8 @@ kort::OwnerPtr<kort::IPickFilter> PickFilterOf(Behavior* pBehavior, kort::IDocum
     return pBehavior && pBehavior->GetPickFilter(pDoc, selected) ? pBehavior->GetPickFilter(pDoc, selected) : nullptr;
 }
 
-/// Ends the command after Escape, or after running `edit` on a picked plate, which leaves the selection highlighted.
+/// Ends the command after Escape, or after running `edit` on a picked plate, which leaves highlighted what is left of
+/// the selection.
 void FinishPlatePick(kort::ActionBase& command, const kort::IUiView* pCurrentView, bool isCancelled,
                      const kort::NodeReferences& picked, const kort::NodeReferences& selected,
                      const std::function<void(const kort::IModelView*)>& edit);
