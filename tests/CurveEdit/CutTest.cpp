@@ -70,6 +70,22 @@ TEST_F(Cut, RefusesWhatTheCutterDoesNotReachIntoAndKeepsTheCutter)
     ExpectOneUndoStep(L"扣减", before);
 }
 
+TEST_F(Cut, ACutterThatAnUndoHasTakenAwayIsNoLongerHighlighted)
+{
+    model.AddWall({2000, -2000}, {2000, 2000});
+    ElementId beam;
+    Edit([&] { beam = model.AddBeam({0, 0, 1000}, {9000, 0, 1000}); });
+    host.Start<ActionCut>();
+    host.Click({500, 0});
+    ASSERT_THAT(host.Highlighted(), ElementsAre(beam));
+    host.Undo();
+    host.Click({2000, 1500});
+
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"pCutter为空"));
+    EXPECT_THAT(model.Ids(Kind::Cut), IsEmpty());
+    EXPECT_THAT(host.Highlighted(), IsEmpty());
+}
+
 TEST_F(Cut, PicksNeitherLinesNorAssembliesNorComponentsThatDecline)
 {
     model.AddLine({0, 0}, {3000, 0});

@@ -121,7 +121,7 @@ void ActionCut::OnCutteePicked(kort::IUiView* pCurrentView)
     VY_CHECK(m_nodeReferencesSecond.empty() || m_nodeReferencesSecond.front(), L"m_nodeReferencesSecond.at(0)为空");
     if (FirstSetOf(m_nodeReferencesSecond))
     {
-        kort::IHighlights::Get()->AddAll(m_nodeReferencesFirst);
+        HighlightThoseThatExist(GetDoc(), m_nodeReferencesFirst);
         VY_CHECK(pCurrentView, L"pCurrentView为空");
         CutElement(pCurrentView->GetModelView());
     }

@@ -67,10 +67,7 @@ void FinishPlatePick(kort::ActionBase& command, const kort::IUiView* pCurrentVie
     edit(pCurrentView->GetModelView());
     command.MarkFinishStatus(kort::FinishStatus::Done);
     kort::IHighlights::Get()->Clear();
-    // The selection was taken when the command began, and an undo since may have taken some of it away.
-    for (const auto& opReference : selected)
-        if (opReference && command.GetDoc()->GetElement(opReference->GetElementId()))
-            kort::IHighlights::Get()->Add(*opReference);
+    HighlightThoseThatExist(command.GetDoc(), selected);
 }
 
 } // namespace vy

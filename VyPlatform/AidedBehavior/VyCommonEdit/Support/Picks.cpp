@@ -1,6 +1,7 @@
 #include "Support/Picks.h"
 
 #include "Support/Guards.h"
+#include "kort/Document.h"
 #include "kort/Selection.h"
 
 namespace vy
@@ -76,6 +77,14 @@ void ClearSelectionAndHighlights(const kort::IDocument* pDoc)
 {
     kort::ISelection::Get()->Clear(pDoc);
     kort::IHighlights::Get()->Clear();
+}
+
+void HighlightThoseThatExist(const kort::IDocument* pDoc, const kort::NodeReferences& references)
+{
+    VY_CHECK(pDoc, L"pDoc为空");
+    for (const auto& opReference : references)
+        if (opReference && pDoc->GetElement(opReference->GetElementId()))
+            kort::IHighlights::Get()->Add(*opReference);
 }
 
 } // namespace vy

@@ -37,5 +37,8 @@ const kort::NodeReferences* CurrentPick();
 
 const kort::NodeReferences& Selection();
 void ClearSelectionAndHighlights(const kort::IDocument* pDoc);
+/// Adds to the highlights those references that still name elements of the document. References kept from an earlier
+/// pick may have lost their elements to an undo since.
+void HighlightThoseThatExist(const kort::IDocument* pDoc, const kort::NodeReferences& references);
 
 } // namespace vy
