@@ -99,6 +99,24 @@ TEST_F(Break, BreaksWhatRunsThroughAJunctionWhicheverWasDrawnFirst)
     EXPECT_THAT(host.TakeMessages(), ElementsAre(Error(L"不能在图元的端点处打断")));
 }
 
+TEST_F(Break, BreaksWhatRunsThroughAJunctionThatIsSeenEndOn)
+{
+    // In the elevation the stem is seen end-on: its far end lies straight behind its end on the other line.
+    host.SwitchView(model, model.Elevation());
+    for (const bool isReversed : {false, true})
+    {
+        const Curve through = Line({0, 0}, {6000, 0});
+        const Curve stem = Line({2000, 0}, {2000, 3000});
+        const ElementId id = model.AddLine(isReversed ? through.Reversed() : through);
+        const ElementId stemId = model.AddLine(isReversed ? stem.Reversed() : stem);
+        BreakAt({2000, 0, 0});
+        EXPECT_THAT(CurveOf(id), AnyOf(Runs({0, 0}, {2000, 0}), Runs({6000, 0}, {2000, 0}))) << isReversed;
+        host.Undo();
+        model.Set(id, Trait::Hidden);
+        model.Set(stemId, Trait::Hidden);
+    }
+}
+
 TEST_F(Break, BreaksWhatIsSeenWhereItIsSeen)
 {
     const ElementId south = model.AddRoom({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}})[0];

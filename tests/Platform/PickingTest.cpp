@@ -73,6 +73,20 @@ TEST_F(Picking, WhatIsSeenComesFirstExceptInPlan)
     EXPECT_THAT(SnapAt({5990, -100, 2990}), IsAt({6000, -100, 3000}));
 }
 
+TEST_F(Picking, OfLinesThatCoverEachOtherTheOneInFrontComesFirst)
+{
+    const ElementId back = model.AddLine({0, 1000, 500}, {6000, 1000, 500});
+    const ElementId front = model.AddLine({0, 0, 500}, {6000, 0, 500});
+    host.SwitchView(model, model.Elevation());
+    EXPECT_THAT(CandidatesAt({2000, 0, 500}), ElementsAre(front, back));
+
+    // Seen end-on, a line shows its near end, wherever it was drawn from.
+    host.SwitchView(model, model.ThreeD());
+    const Vector3d nearEnd{4000, -2000, 500};
+    model.AddLine(nearEnd + Vector3d{1000, 1000, -1000}, nearEnd);
+    EXPECT_THAT(SnapAt(nearEnd + Vector3d{10, -10, 0}), IsAt(nearEnd));
+}
+
 TEST_F(Picking, FindsEveryElementWhoseLinesAreUnderTheCursorAfterMovesAndUndo)
 {
     std::mt19937 random(1);

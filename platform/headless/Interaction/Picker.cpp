@@ -12,11 +12,12 @@ namespace headless
 namespace
 {
 
-/// Lines come before the faces behind them. Distances that differ by rounding alone are the same.
-auto Likelihood(const NodeHit& hit)
+/// Lines come before the faces behind them. Distances that differ by rounding alone are the same. Where surfaces are
+/// seen, of two lines equally near the cursor the one in front is seen first; a plan shows lines at any height alike.
+auto Likelihood(const NodeHit& hit, bool isSeeThrough)
 {
-    return std::tuple(hit.kind == NodeHit::Kind::Face, std::round(hit.distance / LENGTH_EPS),
-                      hit.kind == NodeHit::Kind::Face ? hit.depth : 0);
+    const bool byDepth = hit.kind == NodeHit::Kind::Face || !isSeeThrough;
+    return std::tuple(hit.kind == NodeHit::Kind::Face, std::round(hit.distance / LENGTH_EPS), byDepth ? hit.depth : 0);
 }
 
 std::optional<NodeHit> HitNode(const IGraphicsNode& node, const Ray& ray, const IPointPickContext& context)
@@ -75,17 +76,17 @@ void FindCovers(std::vector<ElementHit>& hits, const Vector3d& viewDirection)
     }
 }
 
-void SortByLikelihood(std::vector<ElementHit>& hits)
+void SortByLikelihood(std::vector<ElementHit>& hits, bool isSeeThrough)
 {
     for (ElementHit& hit : hits)
-        std::ranges::stable_sort(hit.nodes, {},
-                                 [](const NodeHit& node) { return std::pair(node.cover, Likelihood(node)); });
+        std::ranges::stable_sort(
+            hit.nodes, {}, [&](const NodeHit& node) { return std::pair(node.cover, Likelihood(node, isSeeThrough)); });
     // A grip lies on its master, and is there to be taken before it. What is hidden comes last, from front to back.
-    std::ranges::stable_sort(hits, {}, [](const ElementHit& hit) {
+    std::ranges::stable_sort(hits, {}, [&](const ElementHit& hit) {
         const NodeHit& node = hit.nodes.front();
         const bool isHidden = node.cover != NodeHit::Cover::None;
         return std::tuple(!hit.pElement->Is(Kind::Grip), isHidden, isHidden ? std::round(node.depth / LENGTH_EPS) : 0,
-                          Likelihood(node));
+                          Likelihood(node, isSeeThrough));
     });
 }
 
@@ -169,9 +170,10 @@ std::vector<ElementHit> FindHits(const IPointPickContext& context)
         if (!hit.nodes.empty() && (!context.pFilter || context.pFilter->AllowElement(pElement->Id())))
             hits.push_back(std::move(hit));
     }
-    if (!IsSeeThrough(context))
+    const bool isSeeThrough = IsSeeThrough(context);
+    if (!isSeeThrough)
         FindCovers(hits, ray.direction);
-    SortByLikelihood(hits);
+    SortByLikelihood(hits, isSeeThrough);
     return hits;
 }
 

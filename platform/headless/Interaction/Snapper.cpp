@@ -80,9 +80,12 @@ public:
         if (settings.intersections)
             OfferIntersections();
 
+        // Where surfaces are seen, of two points under the cursor the one in front is seen: a line that is seen
+        // end-on shows its near end, not the one straight behind it.
         std::ranges::stable_sort(m_candidates, {}, [&](const auto& opSnap) {
-            return std::pair(Rank(opSnap->GetSnapType()),
-                             std::round(m_ray.DistanceTo(opSnap->GetPoint()) / LENGTH_EPS));
+            const Vector3d& point = opSnap->GetPoint();
+            return std::tuple(Rank(opSnap->GetSnapType()), std::round(m_ray.DistanceTo(point) / LENGTH_EPS),
+                              m_isSeeThrough ? 0 : std::round(m_ray.DepthOf(point) / LENGTH_EPS));
         });
         return std::move(m_candidates);
     }
