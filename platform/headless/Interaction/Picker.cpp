@@ -14,10 +14,12 @@ namespace
 
 /// Lines come before the faces behind them. Distances that differ by rounding alone are the same. Where surfaces are
 /// seen, of two lines equally near the cursor the one in front is seen first; a plan shows lines at any height alike.
-auto Likelihood(const NodeHit& hit, bool isSeeThrough)
+std::tuple<bool, double, double> Likelihood(const NodeHit& hit, bool isSeeThrough)
 {
-    const bool byDepth = hit.kind == NodeHit::Kind::Face || !isSeeThrough;
-    return std::tuple(hit.kind == NodeHit::Kind::Face, std::round(hit.distance / LENGTH_EPS), byDepth ? hit.depth : 0);
+    const auto rounded = [](double length) { return std::round(length / LENGTH_EPS); };
+    if (hit.kind == NodeHit::Kind::Face)
+        return {true, rounded(hit.distance), hit.depth};
+    return {false, rounded(hit.distance), isSeeThrough ? 0 : rounded(hit.depth)};
 }
 
 std::optional<NodeHit> HitNode(const IGraphicsNode& node, const Ray& ray, const IPointPickContext& context)
