@@ -105,12 +105,12 @@ TEST_F(Break, BreaksWhatRunsThroughAJunctionThatIsSeenEndOn)
     host.SwitchView(model, model.Elevation());
     for (const bool isReversed : {false, true})
     {
-        const Curve through = Line({0, 0}, {6000, 0});
+        const Curve through = isReversed ? Line({6000, 0}, {0, 0}) : Line({0, 0}, {6000, 0});
         const Curve stem = Line({2000, 0}, {2000, 3000});
-        const ElementId id = model.AddLine(isReversed ? through.Reversed() : through);
+        const ElementId id = model.AddLine(through);
         const ElementId stemId = model.AddLine(isReversed ? stem.Reversed() : stem);
         BreakAt({2000, 0, 0});
-        EXPECT_THAT(CurveOf(id), AnyOf(Runs({0, 0}, {2000, 0}), Runs({6000, 0}, {2000, 0}))) << isReversed;
+        EXPECT_THAT(CurveOf(id), Runs(through.Start(), {2000, 0})) << isReversed;
         host.Undo();
         model.Set(id, Trait::Hidden);
         model.Set(stemId, Trait::Hidden);
