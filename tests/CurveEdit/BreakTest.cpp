@@ -153,6 +153,32 @@ TEST_F(Break, BreaksWhatIsSeenWhereItIsSeen)
     EXPECT_THAT(model.Walls().back(), Runs({2500, 4000}, {0, 4000}));
 }
 
+TEST_F(Break, WhatCannotBeBrokenStillHidesWhatLiesBehindIt)
+{
+    const ElementIds room = model.AddRoom({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    model.AddSlab({{-100, -100, 3200}, {6100, -100, 3200}, {6100, 4100, 3200}, {-100, 4100, 3200}});
+    const auto before = model.TakeSnapshot();
+    host.SwitchView(model, model.ThreeD());
+    for (const Vector3d& onSlab : {Vector3d{3000, 50, 3200}, {3000, 2000, 3200}, {3000, -100, 3100}})
+    {
+        BreakAt(onSlab);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(L"选择集为空")) << PrintToString(onSlab);
+    }
+    ExpectUnchanged(before);
+
+    // Past the slab, the sight line from the middle of its top meets the north wall's inner face at (4900, 3900, 1300).
+    host.Move({3000, 2000, 3200});
+    host.Press(Keys::Tab);
+    host.Click({3000, 2000, 3200});
+    EXPECT_THAT(CurveOf(room[2]), Runs({6000, 4000}, {4900, 4000}));
+    host.Undo();
+
+    // A plan shows the walls under the slab.
+    host.SwitchView(model, model.Plan());
+    BreakAt({3000, 0});
+    EXPECT_THAT(CurveOf(room[0]), Runs({0, 0}, {3000, 0}));
+}
+
 TEST_F(Break, BreaksAnArcThatIsSeenEdgeOnAtItsNearSide)
 {
     host.SwitchView(model, model.Elevation());

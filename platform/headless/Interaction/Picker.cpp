@@ -159,6 +159,7 @@ std::vector<ElementHit> FindHits(const IPointPickContext& context)
         return {};
 
     const Ray ray = ToRay(*context.opRay);
+    const bool isSeeThrough = IsSeeThrough(context);
     std::vector<ElementHit> hits;
     for (const Element* pElement : pDocument->Along(ray, context.tolerance))
     {
@@ -169,10 +170,12 @@ std::vector<ElementHit> FindHits(const IPointPickContext& context)
         for (const IGraphicsNode* pNode : LeavesOf(*pShape))
             if (const std::optional<NodeHit> node = HitNode(*pNode, ray, context))
                 hit.nodes.push_back(*node);
-        if (!hit.nodes.empty() && (!context.pFilter || context.pFilter->AllowElement(pElement->Id())))
+        if (hit.nodes.empty())
+            continue;
+        hit.isAdmitted = !context.pFilter || context.pFilter->AllowElement(pElement->Id());
+        if (hit.isAdmitted || !isSeeThrough)
             hits.push_back(std::move(hit));
     }
-    const bool isSeeThrough = IsSeeThrough(context);
     if (!isSeeThrough)
         FindCovers(hits, ray.direction);
     SortByLikelihood(hits, isSeeThrough);
@@ -203,6 +206,8 @@ OwnerPtr<IPickResult> IPicker::PickByPoint(const IPointPickContext& context)
     auto opResult = MakeOwner<IPickResult>();
     for (const headless::ElementHit& hit : headless::FindHits(context))
     {
+        if (!hit.isAdmitted)
+            continue;
         if (auto opReference = headless::CandidateOf(hit, target, context.pFilter))
         {
             opResult->AddPick(IPick::Create());

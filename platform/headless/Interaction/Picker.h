@@ -44,6 +44,8 @@ struct ElementHit
     const Element* pElement;
     /// What is seen first, then the finest, and of those the nearest.
     std::vector<NodeHit> nodes;
+    /// By the filter's `AllowElement`. What it refuses is not taken, but hides what lies behind it all the same.
+    bool isAdmitted = true;
 };
 
 /// The faces among some hits, which hide what lies behind them.
@@ -64,8 +66,8 @@ private:
 /// A plan is a drawing, in which a wall shows through the slab above it. Other views show surfaces.
 bool IsSeeThrough(const kort::IPointPickContext& context);
 
-/// The elements under the cursor that show in the view and that the filter's `AllowElement` admits, the likeliest
-/// first.
+/// The elements under the cursor that show in the view, the likeliest first. Where surfaces hide what lies behind them,
+/// those that the filter's `AllowElement` refuses are among them; a plan leaves them out.
 std::vector<ElementHit> FindHits(const kort::IPointPickContext& context);
 
 /// The reference to a node or to the whole shape; empty unless both the target and the filter, if any, admit it.

@@ -39,6 +39,7 @@ std::vector<ElementHit> HitsPast(const IPointPickContext& context, std::size_t t
 /// An element that the filter admits as a whole is snapped to everywhere, and any other on the nodes that it admits.
 void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
 {
+    std::erase_if(hits, [](const ElementHit& hit) { return !hit.isAdmitted; });
     IPickTarget target;
     filter.SetPickTargetOption(&target);
     for (ElementHit& hit : hits)
