@@ -7,12 +7,18 @@
 #include "VyCommonEdit/ClipBoard.h"
 #include "VyCommonEdit/EditUpdateEvents.h"
 #include "VyCommonEdit/ElementClickEvents.h"
+#include "VyCommonEdit/InteractionEvents.h"
 #include "headless/Host/Host.h"
 
 #include <cstdlib>
 
 namespace
 {
+
+struct WallClickHandler : vy::IInteractionEventHandler
+{
+    void Execute(vy::IInteractionEventArgs*) override {}
+};
 
 /// Tidies up as a careful host does, however late that is.
 struct Application : vy::IVyCommonEditUpdateEventHandler
@@ -23,11 +29,15 @@ struct Application : vy::IVyCommonEditUpdateEventHandler
         vy::VyCommonEditEventHandlerProcess::Get()->RegisterEventHandler(this);
         vy::ClipBoard::Get()->Copy(building.model.Doc(), building.model.Plan(), building.room);
         DropClickHandlers();
+        vy::IInteractionEventManager::Get()->AddHandler(WallType(), vy::ICommandInteractionEventArgs::GetEventTypeId(),
+                                                        kort::MakeOwner<WallClickHandler>());
     }
 
     ~Application() override
     {
         DropClickHandlers();
+        vy::IInteractionEventManager::Get()->DeleteHandler(WallType(),
+                                                           vy::ICommandInteractionEventArgs::GetEventTypeId());
         vy::ClipBoard::Get()->ClearContent();
         vy::VyCommonEditEventHandlerProcess::Get()->UnRegisterEventHandler(this);
         UnInitializeAddin();
@@ -37,6 +47,11 @@ struct Application : vy::IVyCommonEditUpdateEventHandler
     {
         vy::IVyElementClickEventManager::Get()->DeleteClickEventHandler(
             vy::IVyElementDoubleClickEvent::GetClickEventTypeId());
+    }
+
+    const kort::UniIdentity& WallType() const
+    {
+        return building.model.Doc()->GetElement(building.partition)->GetBasicInformation()->GetImplementationUid();
     }
 
     void On(vy::IVyCommonEditUpdateEventArgs*) override {}

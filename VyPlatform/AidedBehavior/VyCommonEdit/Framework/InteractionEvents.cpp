@@ -1,6 +1,7 @@
 #include "VyCommonEdit/InteractionEvents.h"
 
 #include "Support/Guards.h"
+#include "Support/Unloading.h"
 
 #include <set>
 
@@ -35,9 +36,9 @@ InteractionEventManager* InteractionEventManager::m_pInstance = nullptr;
 
 InteractionEventManager* InteractionEventManager::GetInstance()
 {
-    static InteractionEventManager s_manager;
     // Set by a static's initialiser, so that two first calls cannot race.
-    [[maybe_unused]] static const InteractionEventManager* s_pPublished = m_pInstance = &s_manager;
+    [[maybe_unused]] static const InteractionEventManager* s_pPublished = m_pInstance =
+        KeepUntilUnload(new InteractionEventManager);
     return m_pInstance;
 }
 
