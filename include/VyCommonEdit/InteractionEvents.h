@@ -3,6 +3,7 @@
 #include "VyCommonEdit/Export.h"
 #include "kort/Element.h"
 
+#include <memory>
 #include <unordered_map>
 
 // Events about one element, each routed to one handler by the element's implementation type and the event's type.
@@ -52,10 +53,10 @@ class VY_API IInteractionEventManager : public kort::IObject
 
     static IInteractionEventManager* Get();
 
-    /// Replaces and destroys the pair's earlier handler. False for an empty handler.
+    /// Replaces the pair's earlier handler, which goes as with `DeleteHandler`. False for an empty handler.
     virtual bool AddHandler(const kort::UniIdentity& uid, const std::wstring& eventTypeId,
                             kort::OwnerPtr<IInteractionEventHandler> opHandler) = 0;
-    /// Destroys the pair's handler at once. False when it has none.
+    /// Destroys the pair's handler at once, or when it returns if it is running. False when it has none.
     virtual bool DeleteHandler(const kort::UniIdentity& uid, const std::wstring& eventTypeId) = 0;
     /// For exactly this type: its ancestors do not count.
     virtual bool HasHandler(const kort::UniIdentity& uid, const std::wstring& eventTypeId) const = 0;
@@ -79,13 +80,14 @@ class VY_API InteractionEventManager : public IInteractionEventManager
     void Execute(IInteractionEventArgs* pArgs) override;
 
 private:
-    /// By the event type id.
-    using HandlerTable = std::unordered_map<std::wstring, kort::OwnerPtr<IInteractionEventHandler>>;
+    /// By the event type id. Shared, so that a handler that is replaced or deleted while it runs can finish.
+    using HandlerTable = std::unordered_map<std::wstring, std::shared_ptr<IInteractionEventHandler>>;
 
     HandlerTable* FindTable(const kort::UniIdentity& uid) const;
-    IInteractionEventHandler* FindHandler(const kort::UniIdentity& uid, const std::wstring& eventTypeId) const;
-    IInteractionEventHandler* FindNearestParentHandler(const kort::UniIdentity& uid,
-                                                       const std::wstring& eventTypeId) const;
+    std::shared_ptr<IInteractionEventHandler> FindHandler(const kort::UniIdentity& uid,
+                                                          const std::wstring& eventTypeId) const;
+    std::shared_ptr<IInteractionEventHandler> FindNearestParentHandler(const kort::UniIdentity& uid,
+                                                                       const std::wstring& eventTypeId) const;
 
     static InteractionEventManager* m_pInstance;
 

@@ -87,6 +87,36 @@ TEST_F(InteractionRouting, GivesUpWhereTheParentsDoNotLeadToTheRoot)
     EXPECT_THAT(TakeWarnings(), ElementsAre(L"invalid input args.", L"args is null."));
 }
 
+TEST_F(InteractionRouting, LetsAHandlerThatIsDeletedOrReplacedWhileItRunsFinish)
+{
+    /// Goes on with its own members after it has left the manager.
+    struct Leaver : vy::IInteractionEventHandler
+    {
+        explicit Leaver(std::function<void()> function) : leave(std::move(function)) {}
+        void Execute(vy::IInteractionEventArgs*) override
+        {
+            leave();
+            log.push_back("left");
+        }
+
+        std::function<void()> leave;
+        Log log;
+    };
+    const std::function<void()> ways[] = {
+        [&] { manager.DeleteHandler(wallUid, type); },
+        [&] { Add(wallUid, "successor"); },
+    };
+    for (const auto& leave : ways)
+    {
+        auto opLeaver = MakeOwner<Leaver>(leave);
+        const kort::WeakRef<Leaver> wpLeaver = opLeaver.get();
+        manager.AddHandler(wallUid, type, std::move(opLeaver));
+        Raise(wall);
+        EXPECT_FALSE(wpLeaver);
+    }
+    EXPECT_THAT(Raise(wall), ElementsAre("successor"));
+}
+
 using ClickArgs = vy::ICommandInteractionEventArgs;
 using SingleClick = vy::IVyElementSingleClickEvent;
 using DoubleClick = vy::IVyElementDoubleClickEvent;

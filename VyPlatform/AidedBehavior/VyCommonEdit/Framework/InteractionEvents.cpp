@@ -78,11 +78,12 @@ void InteractionEventManager::Execute(IInteractionEventArgs* pArgs)
 {
     VY_CHECK(pArgs, L"args is null.");
     const kort::UniIdentity& uid = pArgs->GetElementImplementationUid();
-    IInteractionEventHandler* pHandler = FindHandler(uid, pArgs->GetEventTypeId());
-    if (!pHandler)
-        pHandler = FindNearestParentHandler(uid, pArgs->GetEventTypeId());
-    if (pHandler)
-        pHandler->Execute(pArgs);
+    // Held here, since the handler may delete or replace itself.
+    std::shared_ptr<IInteractionEventHandler> opHandler = FindHandler(uid, pArgs->GetEventTypeId());
+    if (!opHandler)
+        opHandler = FindNearestParentHandler(uid, pArgs->GetEventTypeId());
+    if (opHandler)
+        opHandler->Execute(pArgs);
 }
 
 InteractionEventManager::HandlerTable* InteractionEventManager::FindTable(const kort::UniIdentity& uid) const
@@ -91,18 +92,18 @@ InteractionEventManager::HandlerTable* InteractionEventManager::FindTable(const 
     return found == m_tables.end() ? nullptr : found->second.get();
 }
 
-IInteractionEventHandler* InteractionEventManager::FindHandler(const kort::UniIdentity& uid,
-                                                               const std::wstring& eventTypeId) const
+std::shared_ptr<IInteractionEventHandler> InteractionEventManager::FindHandler(const kort::UniIdentity& uid,
+                                                                               const std::wstring& eventTypeId) const
 {
     const HandlerTable* pTable = FindTable(uid);
     if (!pTable)
         return nullptr;
     const auto found = pTable->find(eventTypeId);
-    return found == pTable->end() ? nullptr : found->second.get();
+    return found == pTable->end() ? nullptr : found->second;
 }
 
-IInteractionEventHandler* InteractionEventManager::FindNearestParentHandler(const kort::UniIdentity& uid,
-                                                                            const std::wstring& eventTypeId) const
+std::shared_ptr<IInteractionEventHandler> InteractionEventManager::FindNearestParentHandler(
+    const kort::UniIdentity& uid, const std::wstring& eventTypeId) const
 {
     const kort::IUidTree* pTree = kort::IImplementationUidTreeManager::Get()->GetTree();
     VY_CHECK(pTree, L"implementation uid tree is null.", nullptr);
@@ -116,8 +117,8 @@ IInteractionEventHandler* InteractionEventManager::FindNearestParentHandler(cons
         pCurrent = &pTree->GetParent(*pCurrent);
         if (!pCurrent->IsValid() || !visited.insert(pCurrent->GetGuid()).second)
             return nullptr;
-        if (IInteractionEventHandler* pHandler = FindHandler(*pCurrent, eventTypeId))
-            return pHandler;
+        if (std::shared_ptr<IInteractionEventHandler> opHandler = FindHandler(*pCurrent, eventTypeId))
+            return opHandler;
     }
     return nullptr;
 }
