@@ -2,6 +2,7 @@
 
 #include "headless/Edits/Copy.h"
 #include "headless/Edits/Neighbours.h"
+#include "headless/Edits/OffsetManager.h"
 #include "headless/Foundation/Text.h"
 #include "headless/Geometry/CurveObjects.h"
 #include "headless/Model/Placing.h"
@@ -125,6 +126,8 @@ using namespace headless;
 
 ICommonEditOffsetManager* ICommonEditOffsetManager::Get()
 {
+    if (ICommonEditOffsetManager* pHosts = HostsOffsetManager())
+        return pHosts;
     static auto& s_manager = *new OffsetManager;
     return &s_manager;
 }
