@@ -4,6 +4,7 @@
 #include "Support/Guards.h"
 #include "Support/Picks.h"
 #include "Support/Text.h"
+#include "Support/Views.h"
 #include "VyCommonEdit/VyCommonEditUtils.h"
 #include "kort/GeometryAlgorithms.h"
 #include "vy/CopyAndMove.h"
@@ -27,6 +28,18 @@ kort::Curves3d AllCurvesOf(kort::OffsetCurves&& offsetCurves)
         }
     }
     return all;
+}
+
+/// Where the user sees the point of the work plane on the plane of the offset. On a plane that slopes, the side of the
+/// element and the way across it are those that the user sees; a plane seen edge-on keeps the point where it was.
+kort::Vector3d SeenOnPlane(const kort::IUiView* pView, const kort::Vector3d& point, const kort::IPlane& plane)
+{
+    const kort::ICamera* pCamera = CameraOf(pView);
+    kort::Vector2d parameters;
+    kort::Vector3d seen;
+    return pCamera && kort::AlgorithmProject::Project(point, pCamera->GetViewDirection(), plane, parameters, seen)
+               ? seen
+               : point;
 }
 
 } // namespace
@@ -94,14 +107,14 @@ void ActionOffsetElement::OnOffsetPreview(kort::IUiView* pCurrentView, const kor
         return;
     SetStatus(isFixedValue ? EnOffsetStatus::ElementPreviewed : m_status);
 
-    const kort::Vector3d point = GetMousePointOnWorkPlane(pCurrentView, mousePoint);
-    m_firstPoint = GetMousePointOnWorkPlane(pCurrentView, m_firstPoint);
     const kort::IModelView* pModelView = pCurrentView->GetModelView();
     VY_CHECK(pModelView, L"pIModelView为空");
     kort::OwnerPtr<kort::IPlane> opPlane = pModelView->GetWorkPlane();
     VY_CHECK(opPlane, L"opPlane为空");
     const kort::IPlane* pOwnPlane = GetElementWorkPlane(pDoc, pModelView, opPlane, pElement);
     const kort::IPlane& plane = pOwnPlane ? *pOwnPlane : *opPlane;
+    const kort::Vector3d point = SeenOnPlane(pCurrentView, GetMousePointOnWorkPlane(pCurrentView, mousePoint), plane);
+    m_firstPoint = SeenOnPlane(pCurrentView, GetMousePointOnWorkPlane(pCurrentView, m_firstPoint), plane);
 
     kort::OffsetCurves offsetCurves;
     const bool hasDistance = isFixedValue || m_status == EnOffsetStatus::PickSecondPoint;
@@ -136,6 +149,8 @@ void ActionOffsetElement::OnOffsetFinished(kort::IUiView* pCurrentView)
     VY_CHECK(opPlane, L"opPlane为空");
     const kort::IPlane* pOwnPlane = GetElementWorkPlane(pDoc, pModelView, opPlane, pElement);
     const kort::IPlane& plane = pOwnPlane ? *pOwnPlane : *opPlane;
+    for (kort::Vector3d* pPoint : {&m_pickedPoint, &m_firstPoint, &m_secondPoint})
+        *pPoint = SeenOnPlane(pCurrentView, *pPoint, plane);
     if (!VyOffsetUtil::CanBeOffset(pElement, nullptr))
         return ShowOffsetRefused();
 
