@@ -247,10 +247,12 @@ TEST_F(Break, DoesNotSnapToWhatCannotBeBroken)
                .pCategory = headless::Intern(BuiltIn::BICU_STRUCTURE_COLUMN),
                .location = Line({0, 10000}, {6000, 10000})});
     model.Add(Kind::Dimension, BuiltIn::BICU_LEVEL_DIMENSION, Line({0, 12000}, {6000, 12000}));
+    model.Add(Kind::Dimension, BuiltIn::BICU_ANGULAR_DIMENSION, Line({0, -2000}, {6000, -2000}));
+    model.Add(Kind::Dimension, BuiltIn::BICU_COORDINATE_DIMENSION, Line({0, -4000}, {6000, -4000}));
     model.AddLine({0, 14000}, {6000, 14000});
     const auto before = model.TakeSnapshot();
 
-    for (const double y : {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000})
+    for (const double y : {-4000, -2000, 0, 2000, 4000, 6000, 8000, 10000, 12000, 14000})
     {
         // The last line is refused only for lying outside the sketch.
         if (y == 14000)
