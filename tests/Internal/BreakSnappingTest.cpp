@@ -1,4 +1,4 @@
-#include "CurveEdit/BreakSnapping.h"
+#include "CurveEdit/Break/BreakSnapping.h"
 #include "Support/Fixture.h"
 
 TEST(BreakSnapping, CurvesGoBeforeEdgesAndOtherSnapsStayInPlace)

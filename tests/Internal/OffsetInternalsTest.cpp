@@ -1,5 +1,5 @@
-#include "CurveEdit/ActionOffsetBehavior.h"
-#include "CurveEdit/PickConnectedElements.h"
+#include "CurveEdit/Offset/ActionOffsetBehavior.h"
+#include "CurveEdit/Offset/PickConnectedElements.h"
 #include "Support/Fixture.h"
 #include "headless/Foundation/Text.h"
 #include "headless/Geometry/CurveObjects.h"

@@ -1,5 +1,5 @@
-#include "CurveEdit/ActionOffsetBehavior.h"
-#include "CurveEdit/ActionOffsetElement.h"
+#include "CurveEdit/Offset/ActionOffsetBehavior.h"
+#include "CurveEdit/Offset/ActionOffsetElement.h"
 #include "Framework/OffsetHandler.h"
 #include "Support/Guards.h"
 #include "Support/Picks.h"

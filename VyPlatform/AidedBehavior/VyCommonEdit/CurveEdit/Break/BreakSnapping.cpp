@@ -1,4 +1,4 @@
-#include "CurveEdit/BreakSnapping.h"
+#include "CurveEdit/Break/BreakSnapping.h"
 
 #include "Support/Elements.h"
 #include "Support/Guards.h"

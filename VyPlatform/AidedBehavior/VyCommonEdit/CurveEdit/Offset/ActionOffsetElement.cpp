@@ -1,7 +1,7 @@
-#include "CurveEdit/ActionOffsetElement.h"
+#include "CurveEdit/Offset/ActionOffsetElement.h"
 
-#include "CurveEdit/ActionOffsetBehavior.h"
-#include "CurveEdit/PickConnectedElements.h"
+#include "CurveEdit/Offset/ActionOffsetBehavior.h"
+#include "CurveEdit/Offset/PickConnectedElements.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "Support/Picks.h"

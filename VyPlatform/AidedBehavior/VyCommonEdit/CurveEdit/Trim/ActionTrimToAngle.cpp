@@ -1,6 +1,6 @@
 #include "VyCommonEdit/ActionTrimToAngle.h"
 
-#include "CurveEdit/TrimPickFilters.h"
+#include "CurveEdit/Trim/TrimPickFilters.h"
 #include "Framework/Announce.h"
 #include "Support/Guards.h"
 #include "Support/Picks.h"

@@ -1,4 +1,4 @@
-#include "CurveEdit/ActionOffsetBehavior.h"
+#include "CurveEdit/Offset/ActionOffsetBehavior.h"
 
 #include "Framework/Announce.h"
 #include "Framework/OffsetHandler.h"

@@ -1,6 +1,6 @@
 #include "VyCommonEdit/ActionBreak.h"
 
-#include "CurveEdit/BreakSnapping.h"
+#include "CurveEdit/Break/BreakSnapping.h"
 #include "Framework/Announce.h"
 #include "Support/CategoryGroupLabels.h"
 #include "Support/Elements.h"

@@ -1,4 +1,4 @@
-#include "CurveEdit/ChamferCurves.h"
+#include "CurveEdit/Chamfer/ChamferCurves.h"
 
 #include "Support/Guards.h"
 #include "kort/CornerUtils.h"

@@ -1,6 +1,6 @@
 #include "VyCommonEdit/ActionCut.h"
 
-#include "CurveEdit/CutToolPickFilter.h"
+#include "CurveEdit/Cut/CutToolPickFilter.h"
 #include "Support/Guards.h"
 #include "Support/Picks.h"
 #include "Support/Text.h"

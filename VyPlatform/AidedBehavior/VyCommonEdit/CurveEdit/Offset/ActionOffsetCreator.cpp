@@ -1,6 +1,6 @@
 #include "VyCommonEdit/ActionOffsetCreator.h"
 
-#include "CurveEdit/ActionOffsetElement.h"
+#include "CurveEdit/Offset/ActionOffsetElement.h"
 #include "Support/Guards.h"
 
 namespace vy

@@ -1,5 +1,5 @@
-#include "CurveEdit/PickConnectedElements.h"
-#include "CurveEdit/PointGrid.h"
+#include "CurveEdit/Offset/PickConnectedElements.h"
+#include "CurveEdit/Offset/PointGrid.h"
 #include "Support/Guards.h"
 
 #include <cmath>

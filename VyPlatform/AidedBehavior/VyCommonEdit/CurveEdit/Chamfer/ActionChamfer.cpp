@@ -1,6 +1,6 @@
-#include "CurveEdit/ActionChamfer.h"
+#include "CurveEdit/Chamfer/ActionChamfer.h"
 
-#include "CurveEdit/ChamferCurves.h"
+#include "CurveEdit/Chamfer/ChamferCurves.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "Support/Picks.h"

@@ -1,8 +1,8 @@
-#include "CurveEdit/TrimPickFilters.h"
+#include "CurveEdit/Trim/TrimPickFilters.h"
 
-#include "CurveEdit/PickedIds.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
+#include "Support/PickedIds.h"
 #include "Support/Picks.h"
 #include "kort/EditMode.h"
 #include "kort/ElementKinds.h"

@@ -1,8 +1,8 @@
-#include "CurveEdit/ChamferPickFilter.h"
+#include "CurveEdit/Chamfer/ChamferPickFilter.h"
 
-#include "CurveEdit/PickedIds.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
+#include "Support/PickedIds.h"
 #include "Support/Picks.h"
 
 namespace vy

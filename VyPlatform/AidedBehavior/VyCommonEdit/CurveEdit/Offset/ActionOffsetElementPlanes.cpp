@@ -1,4 +1,4 @@
-#include "CurveEdit/ActionOffsetElement.h"
+#include "CurveEdit/Offset/ActionOffsetElement.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "Support/Views.h"

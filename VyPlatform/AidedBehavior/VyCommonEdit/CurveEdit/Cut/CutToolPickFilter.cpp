@@ -1,4 +1,4 @@
-#include "CurveEdit/CutToolPickFilter.h"
+#include "CurveEdit/Cut/CutToolPickFilter.h"
 
 #include "Support/Elements.h"
 #include "Support/Guards.h"

@@ -1,7 +1,7 @@
 #include "VyCommonEdit/ActionChamferCreator.h"
 
-#include "CurveEdit/ActionChamfer.h"
-#include "CurveEdit/ChamferPickFilter.h"
+#include "CurveEdit/Chamfer/ActionChamfer.h"
+#include "CurveEdit/Chamfer/ChamferPickFilter.h"
 #include "Support/Guards.h"
 
 namespace vy

@@ -1,6 +1,6 @@
-#include "CurveEdit/PickConnectedElements.h"
+#include "CurveEdit/Offset/PickConnectedElements.h"
 
-#include "CurveEdit/PointGrid.h"
+#include "CurveEdit/Offset/PointGrid.h"
 #include "Framework/OffsetHandler.h"
 #include "Support/Guards.h"
 #include "Support/Text.h"
