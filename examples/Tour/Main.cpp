@@ -41,6 +41,45 @@ kort::ElementIdSet Differing(const Model::Snapshot& state, const Model::Snapshot
     return ids;
 }
 
+/// The ends that the edit gave to the curves that it kept: that is where a break, a trim or a drag shows.
+std::vector<Picture::End> NewEnds(const Model::Snapshot& before, const Model::Snapshot& after)
+{
+    std::vector<Picture::End> ends;
+    for (const auto& [id, data] : after)
+    {
+        const auto found = before.find(id);
+        const headless::Curve* pCurve = data.AsCurve();
+        const headless::Curve* pOld = found == before.end() ? nullptr : found->second.AsCurve();
+        if (!pCurve || !pOld)
+            continue;
+        for (const Picture::End& end : {Picture::End{pCurve->Start(), pCurve->TangentAt(0)},
+                                        Picture::End{pCurve->End(), pCurve->TangentAt(pCurve->Length())}})
+            if (!headless::Coincide(end.point, pOld->Start()) && !headless::Coincide(end.point, pOld->End()))
+                ends.push_back(end);
+    }
+    return ends;
+}
+
+/// The box of the solids in either state.
+kort::Box3d SolidsBox(const Model::Snapshot& before, const Model::Snapshot& after)
+{
+    kort::Box3d box;
+    for (const Model::Snapshot* pState : {&before, &after})
+        for (const auto& [id, data] : *pState)
+            if (data.Solid())
+                box.MergeBox(data.Extent());
+    return box;
+}
+
+std::vector<double> LevelHeights(const Model::Snapshot& state)
+{
+    std::vector<double> heights;
+    for (const auto& [id, data] : state)
+        if (data.kind == headless::Kind::Level)
+            heights.push_back(data.base.height);
+    return heights;
+}
+
 std::string Summary(const Model::Snapshot& before, const Model::Snapshot& after)
 {
     const auto added = std::ranges::count_if(after, [&](const auto& entry) { return !before.contains(entry.first); });
@@ -61,7 +100,13 @@ bool Visit(const example::Stop& stop, Picture& picture)
     const Model::Snapshot after = model.TakeSnapshot();
     const std::wstring transaction = model.UndoNames().empty() ? L"" : model.UndoNames().back();
 
-    Picture::Panel panel{.title = stop.title, .preview = scene.preview};
+    Picture::Panel panel{.title = stop.title,
+                         .view = stop.view,
+                         .preview = scene.preview,
+                         .ends = NewEnds(scene.before, after),
+                         .clicks = scene.clicks,
+                         .extent = SolidsBox(scene.before, after),
+                         .levels = LevelHeights(after)};
     const kort::ElementIdSet editedIds = Differing(after, scene.before);
     for (const auto& [id, data] : after)
         Picture::Trace(model, id, editedIds.contains(id) ? panel.after : panel.unchanged);

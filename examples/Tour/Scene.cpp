@@ -16,6 +16,7 @@ void Scene::Click(std::initializer_list<kort::Vector3d> points)
         // A move would drop the candidate that Tab has chosen, so the cursor only moves when there is no preview yet.
         if (host.Preview().empty() || points.size() > 1)
             host.Move(point);
+        clicks.push_back(point);
         prompts.push_back(host.Prompt());
         preview = host.Preview();
         host.Click(point);
@@ -26,6 +27,7 @@ void Scene::StartOver(const headless::Model& edited)
 {
     pEdited = &edited;
     before = edited.TakeSnapshot();
+    clicks.clear();
     prompts.clear();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Setup/Building.h"
+#include "Tour/Picture.h"
 #include "headless/Host/Host.h"
 
 namespace example
 {
 
-/// A fresh building with a user in front of it, who notes the prompts and the last preview.
+/// A fresh building with a user in front of it, who notes the clicks, the prompts and the last preview.
 struct Scene : Building
 {
     void Start(kort::OwnerPtr<kort::IAction> opCommand, const kort::ElementIds& selection = {});
@@ -24,6 +25,7 @@ struct Scene : Building
     /// The document in which the edit is made.
     const headless::Model* pEdited = &model;
     headless::Model::Snapshot before = model.TakeSnapshot();
+    std::vector<kort::Vector3d> clicks;
     std::vector<std::wstring> prompts;
     std::vector<headless::Curve> preview;
 };
@@ -33,6 +35,8 @@ struct Stop
     const char* title;
     /// Makes the edit as a user would, and answers whether its result is the expected one.
     bool (*play)(Scene& scene);
+    /// How the picture shows it: an edit of heights shows from the side.
+    Picture::View view = Picture::View::Plan;
 };
 
 std::vector<Stop> TourStops();

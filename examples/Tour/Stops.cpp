@@ -29,7 +29,8 @@ namespace
 
 constexpr Vector3d ON_SOUTH_LINE{9000, 0};
 constexpr Vector3d ON_EAST_LINE{12500, 3000};
-constexpr Vector3d ON_SLAB{1000, 3000};
+/// On the slab's top, which is what the plan shows there.
+constexpr Vector3d ON_SLAB{1000, 3000, 3000};
 
 bool Break(Scene& s)
 {
@@ -231,9 +232,9 @@ std::vector<Stop> TourStops()
         {"Trim to a corner", TrimToCorner},
         {"Cut", Cut},
         {"Align", Align},
-        {"Attach to a slab", Attach},
-        {"Detach", Detach},
-        {"Paste onto two levels", PasteOntoLevels},
+        {"Attach to a slab", Attach, Picture::View::Elevation},
+        {"Detach", Detach, Picture::View::Elevation},
+        {"Paste onto two levels", PasteOntoLevels, Picture::View::Elevation},
         {"Paste into a document", PasteIntoDocument},
         {"Drag a grip", DragGrip},
         {"Double-click handler", DoubleClick},
