@@ -2,8 +2,11 @@
 
 #include "headless/Graphics/Nodes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <set>
 
 namespace example
 {
@@ -24,6 +27,8 @@ constexpr double MARGIN = 12;
 constexpr double LEVEL_LABEL_WIDTH = 30;
 constexpr double TICK_HALF_LENGTH = 7;
 constexpr double CLICK_RADIUS = 3.5;
+/// Pixels per millimetre, for what has next to no extent.
+constexpr double CLOSEST = 0.1;
 
 constexpr const char* LEVEL = R"(stroke="#c9ccd1" stroke-width="0.7" stroke-dasharray="8 3 2 3")";
 constexpr const char* UNCHANGED = R"(stroke="#b4b9c0" stroke-width="0.7")";
@@ -55,14 +60,17 @@ struct Frame
 /// Every plan shows the whole building in the same place, so that one can look from panel to panel.
 constexpr Frame PLAN{View::Plan, {-1700, 8000}, 0.02};
 
-/// Shows the box as large as it goes below the title, with the levels' heights to its right.
+/// Shows the box as large as it goes below the title, with the levels' heights to its right. Without a box, it is the
+/// plans' frame seen from another side.
 Frame Fitted(View view, const kort::Box3d& box)
 {
+    if (box.IsEmpty())
+        return {view, PLAN.corner, PLAN.pixelsPerMm};
     const Frame flat{view, {}, 1};
     const Vector2d low = flat.Flat(box.GetMin());
     const Vector2d high = flat.Flat(box.GetMax());
     const Vector2d room{PANEL_WIDTH - 2 * MARGIN - LEVEL_LABEL_WIDTH, PANEL_HEIGHT - TITLE_HEIGHT - MARGIN};
-    const double pixelsPerMm = std::min(room.x / (high.x - low.x), room.y / (high.y - low.y));
+    const double pixelsPerMm = std::min({room.x / (high.x - low.x), room.y / (high.y - low.y), CLOSEST});
     const Vector2d middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
     return {view,
             {middle.x - (MARGIN + room.x / 2) / pixelsPerMm, middle.y + (TITLE_HEIGHT + room.y / 2) / pixelsPerMm},
