@@ -209,7 +209,8 @@ Vector3d Ray::NearestOn(const Curve& curve, double depth) const
         return curve.PointAt(image->NearestParameter(origin) / image->Length() * curve.Length());
     const auto depthMissed = [&](const Vector3d& point) { return std::abs(DepthOf(point) - depth); };
     if (!curve.IsArc())
-        return std::ranges::min({curve.Start(), curve.End()}, {}, depthMissed);
+        return std::min(curve.Start(), curve.End(),
+                        [&](const Vector3d& a, const Vector3d& b) { return depthMissed(a) < depthMissed(b); });
 
     if (ArePerpendicular(direction, curve.Normal()))
     {
@@ -220,12 +221,11 @@ Vector3d Ray::NearestOn(const Curve& curve, double depth) const
         const Vector3d middle = curve.Centre() + across * aside;
         const Vector3d half = direction * std::sqrt((radius - aside) * (radius + aside));
         const auto missed = [&](const Vector3d& point) { return std::abs((point - middle).Dot(across)); };
-        return std::ranges::min(
-            {curve.Nearest(middle - half), curve.Nearest(middle + half), curve.Start(), curve.End()},
-            [&](const Vector3d& a, const Vector3d& b) {
-                return std::abs(missed(a) - missed(b)) > LENGTH_EPS ? missed(a) < missed(b)
-                                                                    : depthMissed(a) < depthMissed(b);
-            });
+        return std::min({curve.Nearest(middle - half), curve.Nearest(middle + half), curve.Start(), curve.End()},
+                        [&](const Vector3d& a, const Vector3d& b) {
+                            return std::abs(missed(a) - missed(b)) > LENGTH_EPS ? missed(a) < missed(b)
+                                                                                : depthMissed(a) < depthMissed(b);
+                        });
     }
 
     // A tilted arc shows as an ellipse, whose nearest point has no handy formula: sample, and close in on the best.
