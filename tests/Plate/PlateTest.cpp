@@ -146,6 +146,21 @@ TEST_F(AttachToPlate, AnElementThatCannotBeUpdatedHasFailed)
     ExpectUnchanged(before);
 }
 
+TEST_F(Plates, APinnedWallOrColumnThatIsAttachedFollowsItsPlate)
+{
+    Attach({wall, column}, ON_SLAB);
+    model.Set(wall, Trait::Pinned);
+    model.Set(column, Trait::Pinned);
+    // The bottom of the slab goes from 2300 down to 2100.
+    Move(slab, {0, 0, -200});
+
+    for (const ElementId id : {wall, column})
+    {
+        EXPECT_EQ(HeightOf(id), 2100);
+        EXPECT_EQ(PlateOf(id), slab);
+    }
+}
+
 TEST_F(AttachToPlate, AFailedElementKeepsTheAttachmentThatItHad)
 {
     Attach({farWall}, ON_ROOF);

@@ -33,7 +33,8 @@ public:
     /// An id that names no type of the element's document leaves it without one.
     virtual void SetTypeId(ElementId id) = 0;
     virtual const UniIdentity& GetImplementationUid() const = 0;
-    /// A pinned element keeps its place and shape, and cannot be deleted.
+    /// The edit operations refuse to move, reshape or delete a pinned element, and the regenerator to attach it. One
+    /// that is attached already still follows its plate.
     virtual bool IsPinned() const = 0;
 };
 
