@@ -19,8 +19,8 @@ using DeletionFailures = std::vector<std::pair<ElementId, std::wstring>>;
 
 struct KORT_API DeleteUtils
 {
-    /// Deletes the elements with all that cannot exist without them, or none and lists those that stand in the way. A
-    /// read-only document is no reason of any one element, and is listed with an empty text.
+    /// Deletes the elements with all that cannot exist without them, or none and lists those that stand in the way. In
+    /// a read-only document each is listed with an empty text, since that is no reason of any one element.
     static bool DeleteElements(IDocument* pDoc, const IElementDeletionContext& context, const ElementIds& ids,
                                DeletionFailures& failures);
 };
