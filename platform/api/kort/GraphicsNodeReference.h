@@ -42,7 +42,7 @@ public:
     virtual GraphicsNodeId GetGraphicsNodeId() const = 0;
     virtual GraphicsReferenceType GetReferenceType() const = 0;
     bool IsSet() const { return GetElementId().IsValid(); }
-    /// Whether the element exists and shows in that view.
+    /// Whether the element exists and that view would show it, whatever the element's status says.
     virtual bool IsValidInView(const IUiView* pView) const = 0;
 
     /// Null when the reference names no node or the node is gone. Good until the element changes.

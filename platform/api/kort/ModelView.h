@@ -23,11 +23,12 @@ class KORT_API IModelView : public virtual IElement
     /// The work level's plane; in an elevation, an upright plane that faces the viewer.
     virtual OwnerPtr<IPlane> GetWorkPlane() const = 0;
 
-    /// A plan shows what reaches into its storey. Some elements show in one view only.
+    /// Whether the view would show the element, whatever its status says. A plan shows what reaches into its storey.
+    /// Some elements show in one view only.
     virtual bool IsElementVisible(const IElement& element, bool countHiddenAsVisible) const = 0;
     /// The elements that the user has hidden in this view.
     virtual const ElementIdSet& GetHiddenElementIds() const = 0;
-    /// Empty for an element that does not show in this view.
+    /// Empty for an element that the view would not show, whatever its status says.
     virtual OwnerPtr<IGraphicsNode> CreateElementGraphics(ElementId id) const = 0;
 };
 
