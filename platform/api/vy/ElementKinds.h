@@ -39,7 +39,7 @@ private:
     kort::ElementId m_motherId;
 };
 
-/// Elements that are moved, copied and deleted as one.
+/// Owns its items, which go with it when it is moved, copied or deleted.
 class KORT_API VyAssemblyElement : public kort::IExternalObject
 {
 public:
