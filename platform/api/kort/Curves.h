@@ -8,7 +8,8 @@
 namespace kort
 {
 
-/// A line or a circular arc. Every factory answers empty for input that gives no length or is not finite.
+/// A line or a circular arc. Every factory answers empty for input that gives no length or is not finite, but for the
+/// infinite range of an unbounded line.
 class KORT_API ICurve3d : public IObject
 {
     KORT_OBJECT(ICurve3d, IObject)
