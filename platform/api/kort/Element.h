@@ -33,8 +33,8 @@ public:
     /// An id that names no type of the element's document leaves it without one.
     virtual void SetTypeId(ElementId id) = 0;
     virtual const UniIdentity& GetImplementationUid() const = 0;
-    /// The edit operations refuse to move, reshape or delete a pinned element, and the regenerator to attach it. One
-    /// that is attached already still follows its plate.
+    /// The edit operations refuse to move, reshape or delete a pinned element. One that is attached still follows its
+    /// plate.
     virtual bool IsPinned() const = 0;
 };
 
