@@ -162,9 +162,13 @@ Vector3d Episode::AnyPoint()
     if (OneIn(6) || placed.empty())
         return m_lastPoint = Origin() + Vector3d{upTo(32) * 500 - 2000, upTo(16) * 500 - 2000, upTo(5) * 1500};
 
-    const headless::ElementData& data = Current().Data(AnyOf(placed));
+    const headless::Element& element = *Current().Doc()->Find(AnyOf(placed));
+    const headless::ElementData& data = element.Data();
     const headless::Curve* pCurve = data.AsCurve();
-    if (!pCurve)
+    // A grip, an assembly or a strip mother has no place of its own, only the shape that it is drawn with.
+    if (const kort::Box3d box = element.Shape()->GetBox(); !data.HasLocation() && !box.IsEmpty())
+        m_lastPoint = box.GetMin();
+    else if (!pCurve)
         m_lastPoint = data.Anchor();
     else if (OneIn(5))
         m_lastPoint = OneIn(2) ? pCurve->Start() : pCurve->End();
@@ -236,7 +240,7 @@ const char* Episode::Step()
     for (const Model* pModel : {&m_building.model, &*m_second})
         if (!pBroken)
             pBroken = BrokenInvariant(*pModel);
-    return pBroken ? pBroken : BrokenInvariant(m_host, Current());
+    return pBroken ? pBroken : BrokenInvariant(m_host, Current(), m_isInSecond ? m_building.model : *m_second);
 }
 
 const char* Episode::MoveMouse()
@@ -285,7 +289,10 @@ void Episode::ChangeValue()
 
 void Episode::SwitchView()
 {
+    const Vector3d origin = Origin();
     m_isInSecond = OneIn(5);
+    // The cursor keeps its place on the screen, and so its place in the building.
+    m_lastPoint += Origin() - origin;
     const ElementId viewId = AnyOf(std::array{Current().Elevation(), Current().ThreeD(), AnyPlan(), AnyPlan()});
     Note("view " + Text(viewId, Current()) + (m_isInSecond ? " of the second document" : ""));
     m_host.SwitchView(Current(), viewId);
@@ -293,8 +300,9 @@ void Episode::SwitchView()
 
 void Episode::ReopenSecond()
 {
-    Note("open the second document anew");
-    m_second.emplace(OneIn(8) ? kort::DocumentKind::Family : kort::DocumentKind::Project);
+    const bool isFamily = OneIn(8);
+    Note(isFamily ? "open the second document anew, as a family" : "open the second document anew");
+    m_second.emplace(isFamily ? kort::DocumentKind::Family : kort::DocumentKind::Project);
     m_second->AddLevel(2700);
     m_secondBefore = m_second->TakeSnapshot();
     if (m_isInSecond)
@@ -314,7 +322,8 @@ void Episode::ToggleEditMode()
     const Vector3d across = OneIn(3) ? Vector3d::UnitZ : Vector3d::UnitY;
     const Vector3d normal = Vector3d::UnitX.Cross(across);
     const Vector3d corner = start + Vector3d{3000, 0};
-    Note(m_editor = "enter-sketch");
+    m_editor = "enter-sketch";
+    Note(m_editor + " at " + Text(start) + (across == Vector3d::UnitZ ? " upright" : " flat"));
     const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"sketch", true);
     const ElementId planeId = model.AddReferencePlane(start, corner, normal);
     modes.push_back(kort::MakeOwner<headless::EditMode>(*model.Doc(), L"sketch", L"slab", planeId));
@@ -327,7 +336,7 @@ void Episode::ToggleEditMode()
                                      .base = headless::TieTo(*model.Doc(), planeId)}));
     opTransaction->Commit();
     if (OneIn(2))
-        vy::ClipBoard::Get()->Copy(model.Doc(), model.Plan(), lineIds);
+        CopyToClipBoard(model, model.Plan(), lineIds);
 }
 
 void Episode::ToggleReadOnly()
@@ -337,6 +346,12 @@ void Episode::ToggleReadOnly()
     Note(document.IsReadOnly() ? "read-only" : "writable");
 }
 
+void Episode::CopyToClipBoard(const Model& source, ElementId viewId, const ElementIds& ids)
+{
+    vy::ClipBoard::Get()->Copy(source.Doc(), viewId, ids);
+    m_copiedOrigin = OriginOf(source);
+}
+
 const char* Episode::EditAsHost()
 {
     const std::size_t choice = Below(4);
@@ -344,7 +359,7 @@ const char* Episode::EditAsHost()
     if (isPaste && (!vy::ClipBoard::Get()->HasContent() || OneIn(3)))
     {
         const ElementId planId = AnyPlan();
-        vy::ClipBoard::Get()->Copy(Current().Doc(), planId, AnySelection());
+        CopyToClipBoard(Current(), planId, AnySelection());
         Note("copy to the clipboard in view " + Text(planId, Current()));
     }
     const Model& target = !isPaste ? Current() : OneIn(2) ? *m_second : m_building.model;
@@ -368,21 +383,22 @@ ElementIds Episode::Paste(const Model& target)
     {
         const Vector3d way = AnyWay();
         m_editor = "paste-in-elevation";
-        Note(m_editor + " by " + Text(way));
-        return clipBoard.PasteElevationView(target.Doc(), target.Elevation(), clipBoard.GetMinPt() + way, newIds)
-                   ? newIds
-                   : ElementIds();
+        Note(m_editor + (&target == &m_building.model ? " of the first" : " of the second") + " by " + Text(way));
+        // Where the content lay, as the target document places it.
+        const Vector3d point = clipBoard.GetMinPt() - m_copiedOrigin + OriginOf(target) + way;
+        return clipBoard.PasteElevationView(target.Doc(), target.Elevation(), point, newIds) ? newIds : ElementIds();
     }
 
     const ElementIds levelIds = target.Ids(Kind::Level);
     const ElementIds chosenIds = OneIn(3) ? levelIds : ElementIds{AnyOf(levelIds)};
-    const Vector3d point = AnyPoint();
+    const Vector3d point = AnyPoint() - Origin() + OriginOf(target);
+    const ElementId planId = AnyPlan(target);
     m_editor = &target == &m_building.model ? "paste-into-first" : "paste-into-second";
     Note(m_editor + " onto " + std::to_string(chosenIds.size()) + " from " + Text(chosenIds[0], target) + " at " +
-         Text(point));
+         Text(point) + " in view " + Text(planId, target));
     clipBoard.SetPasteToLevelIds(chosenIds);
-    clipBoard.SetModelViewId(target.Plan());
-    return clipBoard.Paste(target.Doc(), target.Plan(), point, newIds) ? newIds : ElementIds();
+    clipBoard.SetModelViewId(planId);
+    return clipBoard.Paste(target.Doc(), planId, point, newIds) ? newIds : ElementIds();
 }
 
 ElementIds Episode::Array()

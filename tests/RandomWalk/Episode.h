@@ -33,14 +33,22 @@ private:
     }
 
     const Model& Current() const { return m_isInSecond ? *m_second : m_building.model; }
-    /// The current document's place in the world.
-    kort::Vector3d Origin() const { return m_isInSecond ? kort::Vector3d::Zero : m_origin; }
+    /// A document's place in the world.
+    kort::Vector3d OriginOf(const Model& model) const
+    {
+        return &model == &m_building.model ? m_origin : kort::Vector3d::Zero;
+    }
+    kort::Vector3d Origin() const { return OriginOf(Current()); }
     void Furnish();
     kort::ElementIds PlacedElements() const;
     kort::ElementIds AnySelection();
     kort::Vector3d AnyPoint();
     kort::Vector3d AnyWay();
-    kort::ElementId AnyPlan() { return m_isInSecond || OneIn(2) ? Current().Plan() : m_upperPlan; }
+    kort::ElementId AnyPlan(const Model& model)
+    {
+        return &model != &m_building.model || OneIn(2) ? model.Plan() : m_upperPlan;
+    }
+    kort::ElementId AnyPlan() { return AnyPlan(Current()); }
     void Note(const std::string& input) { m_log += input + '\n'; }
 
     const char* MoveMouse();
@@ -51,6 +59,7 @@ private:
     void ReopenSecond();
     void ToggleEditMode();
     void ToggleReadOnly();
+    void CopyToClipBoard(const Model& source, kort::ElementId viewId, const kort::ElementIds& ids);
 
     /// Runs one of the three below as a host does: in a transaction of its own, which it may take back.
     const char* EditAsHost();
@@ -71,6 +80,8 @@ private:
     headless::Host m_host{m_building.model};
     bool m_isInSecond = false;
     kort::Vector3d m_lastPoint;
+    /// The place in the world of the document that the clipboard was last filled from.
+    kort::Vector3d m_copiedOrigin;
     /// The command that is running, and what the current input's edit is counted for.
     std::string m_command;
     std::string m_editor;

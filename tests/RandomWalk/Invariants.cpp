@@ -36,7 +36,9 @@ bool LiesIn(const ElementData& opening, const ElementData& wall)
     const Vector3d foot{place.origin.x, place.origin.y, axis.Start().z};
     const double along = axis.NearestParameter(foot);
     const double sill = place.origin.z - foot.z;
-    return axis.PointAt(along).DistanceTo(foot) <= SLACK &&
+    // How far the ends of the opening stray from the wall's direction at its middle.
+    const double skew = place.direction.Cross(axis.TangentAt(along).Normalized()).Length() * place.length / 2;
+    return axis.PointAt(along).DistanceTo(foot) <= SLACK && skew <= SLACK &&
            std::min(along, axis.Length() - along) >= place.length / 2 - SLACK && sill >= -SLACK &&
            sill + opening.height <= wall.SolidHeight() + SLACK;
 }
@@ -108,7 +110,7 @@ const char* BrokenInvariant(const Model& model)
     return nullptr;
 }
 
-const char* BrokenInvariant(const Host& host, const Model& shown)
+const char* BrokenInvariant(const Host& host, const Model& shown, const Model& hidden)
 {
     for (const kort::NodeReferences* pMarked :
          {&kort::ISelection::Get()->GetNodeReferences(), &kort::IHighlights::Get()->GetNodeReferences(),
@@ -116,7 +118,10 @@ const char* BrokenInvariant(const Host& host, const Model& shown)
         for (const auto& opReference : *pMarked)
             if (!shown.Has(opReference->GetElementId()))
                 return "the selection and the highlights name only elements that exist";
-    if (!host.IsRunning() && std::ranges::any_of(shown.Doc()->All(), &Element::IsTransient))
-        return "no transient element outlives its command";
+    // A command runs in the document that is shown.
+    for (const Model* pModel : {&shown, &hidden})
+        if ((pModel == &hidden || !host.IsRunning()) &&
+            std::ranges::any_of(pModel->Doc()->All(), &Element::IsTransient))
+            return "no transient element outlives its command";
     return nullptr;
 }
