@@ -420,11 +420,14 @@ ElementIds Episode::Drag()
 {
     ElementIds ids = AnySelection();
     const Vector3d start = m_lastPoint;
-    const Vector3d way = AnyWay();
+    kort::IUiView* pView = m_host.CurrentView();
+    // The mouse drags on the view's work plane.
+    const Vector3d normal = pView->GetModelView()->GetWorkPlane()->GetNormal();
+    const Vector3d anyWay = AnyWay();
+    const Vector3d way = anyWay - normal * anyWay.Dot(normal);
     m_editor = "drag";
     Note(m_editor + " by " + Text(way));
     vy::ActionModifyDefaultBehavior behavior;
-    kort::IUiView* pView = m_host.CurrentView();
     std::erase_if(ids, [&](ElementId id) {
         return !behavior.ModifyElement(pView, id, start, way) && !behavior.ModifyGripPoint(pView, id, start, way);
     });
