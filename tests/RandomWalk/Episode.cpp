@@ -62,6 +62,15 @@ std::string Text(const Vector3d& p)
     return std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.z);
 }
 
+bool HasJoin(const headless::Model& model, const headless::Relation& join)
+{
+    const headless::Relation reverse{join.second, join.first, join.secondPosition, join.firstPosition};
+    return std::ranges::any_of(model.Ids(Kind::Join), [&](ElementId id) {
+        const headless::Relation& existing = *model.Data(id).Get<headless::Relation>();
+        return existing == join || existing == reverse;
+    });
+}
+
 std::string Text(ElementId id, const headless::Model& model)
 {
     return std::to_string(id.AsInt64() - model.Ground().AsInt64());
@@ -365,10 +374,17 @@ const char* Episode::EditAsHost()
     const Model& target = !isPaste ? Current() : OneIn(2) ? *m_second : m_building.model;
     const Model::Snapshot before = target.TakeSnapshot();
     const auto opTransaction = kort::IUserTransaction::Create(target.Doc(), L"edit", true);
+    m_draggedJoins.clear();
     const ElementIds ids = isPaste ? Paste(target) : choice == 2 ? Array() : Drag();
     m_host.Select(ids);
     if (!ids.empty() && !OneIn(5))
-        return opTransaction->Commit(), nullptr;
+    {
+        opTransaction->Commit();
+        return std::ranges::all_of(m_draggedJoins,
+                                   [&](const headless::Relation& join) { return HasJoin(target, join); })
+                   ? nullptr
+                   : "what is dragged together stays joined";
+    }
     Note("roll back");
     opTransaction->Rollback();
     return target.TakeSnapshot() == before ? nullptr : "a rollback gives back the model";
@@ -418,7 +434,12 @@ ElementIds Episode::Array()
 
 ElementIds Episode::Drag()
 {
-    ElementIds ids = AnySelection();
+    // A host drags what is selected, which names each element once.
+    std::set<ElementId> chosenIds;
+    ElementIds ids;
+    for (const ElementId id : AnySelection())
+        if (chosenIds.insert(id).second)
+            ids.push_back(id);
     const Vector3d start = m_lastPoint;
     kort::IUiView* pView = m_host.CurrentView();
     // The mouse drags on the view's work plane.
@@ -427,11 +448,26 @@ ElementIds Episode::Drag()
     const Vector3d way = anyWay - normal * anyWay.Dot(normal);
     m_editor = "drag";
     Note(m_editor + " by " + Text(way));
+    std::vector<headless::Relation> joins;
+    for (const ElementId joinId : Current().Ids(Kind::Join))
+        if (const headless::Relation& join = *Current().Data(joinId).Get<headless::Relation>();
+            chosenIds.contains(join.first) && chosenIds.contains(join.second))
+            joins.push_back(join);
+
     vy::ActionModifyDefaultBehavior behavior;
+    std::set<ElementId> movedIds;
     std::erase_if(ids, [&](ElementId id) {
-        return !behavior.ModifyElement(pView, id, start, way) && !behavior.ModifyGripPoint(pView, id, start, way);
+        const bool isMoved = behavior.ModifyElement(pView, id, start, way);
+        if (isMoved)
+            movedIds.insert(id);
+        return !isMoved && !behavior.ModifyGripPoint(pView, id, start, way);
     });
     behavior.ProcessPostModify(pView, ids, nullptr);
+    // Two elements that both moved the same way still meet as they did.
+    std::erase_if(joins, [&](const headless::Relation& join) {
+        return !movedIds.contains(join.first) || !movedIds.contains(join.second);
+    });
+    m_draggedJoins = std::move(joins);
     return ids;
 }
 

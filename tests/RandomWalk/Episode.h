@@ -82,6 +82,8 @@ private:
     kort::Vector3d m_lastPoint;
     /// The place in the world of the document that the clipboard was last filled from.
     kort::Vector3d m_copiedOrigin;
+    /// The joins between elements that the last drag moved together, which it must leave as they were.
+    std::vector<headless::Relation> m_draggedJoins;
     /// The command that is running, and what the current input's edit is counted for.
     std::string m_command;
     std::string m_editor;
