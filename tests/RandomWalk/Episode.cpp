@@ -62,15 +62,6 @@ std::string Text(const Vector3d& p)
     return std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.z);
 }
 
-bool HasJoin(const headless::Model& model, const headless::Relation& join)
-{
-    const headless::Relation reverse{join.second, join.first, join.secondPosition, join.firstPosition};
-    return std::ranges::any_of(model.Ids(Kind::Join), [&](ElementId id) {
-        const headless::Relation& existing = *model.Data(id).Get<headless::Relation>();
-        return existing == join || existing == reverse;
-    });
-}
-
 std::string Text(ElementId id, const headless::Model& model)
 {
     return std::to_string(id.AsInt64() - model.Ground().AsInt64());
@@ -380,10 +371,7 @@ const char* Episode::EditAsHost()
     if (!ids.empty() && !OneIn(5))
     {
         opTransaction->Commit();
-        return std::ranges::all_of(m_draggedJoins,
-                                   [&](const headless::Relation& join) { return HasJoin(target, join); })
-                   ? nullptr
-                   : "what is dragged together stays joined";
+        return BrokenInvariant(target, m_draggedJoins);
     }
     Note("roll back");
     opTransaction->Rollback();
@@ -440,6 +428,19 @@ ElementIds Episode::Drag()
     for (const ElementId id : AnySelection())
         if (chosenIds.insert(id).second)
             ids.push_back(id);
+    std::vector<const headless::Relation*> joins;
+    for (const ElementId joinId : Current().Ids(Kind::Join))
+        joins.push_back(Current().Data(joinId).Get<headless::Relation>());
+    // A modeller often takes a whole room: what is joined to the selection, at one remove.
+    if (OneIn(2))
+    {
+        Note("and what is joined to it");
+        const std::set<ElementId> selectedIds = chosenIds;
+        for (const headless::Relation* pJoin : joins)
+            for (const auto& [from, to] : {std::pair(pJoin->first, pJoin->second), {pJoin->second, pJoin->first}})
+                if (selectedIds.contains(from) && chosenIds.insert(to).second)
+                    ids.push_back(to);
+    }
     const Vector3d start = m_lastPoint;
     kort::IUiView* pView = m_host.CurrentView();
     // The mouse drags on the view's work plane.
@@ -448,26 +449,16 @@ ElementIds Episode::Drag()
     const Vector3d way = anyWay - normal * anyWay.Dot(normal);
     m_editor = "drag";
     Note(m_editor + " by " + Text(way));
-    std::vector<headless::Relation> joins;
-    for (const ElementId joinId : Current().Ids(Kind::Join))
-        if (const headless::Relation& join = *Current().Data(joinId).Get<headless::Relation>();
-            chosenIds.contains(join.first) && chosenIds.contains(join.second))
-            joins.push_back(join);
+    for (const headless::Relation* pJoin : joins)
+        if (chosenIds.contains(pJoin->first) && chosenIds.contains(pJoin->second))
+            m_draggedJoins.push_back(
+                {*pJoin, *Current().Data(pJoin->first).AsCurve(), *Current().Data(pJoin->second).AsCurve()});
 
     vy::ActionModifyDefaultBehavior behavior;
-    std::set<ElementId> movedIds;
     std::erase_if(ids, [&](ElementId id) {
-        const bool isMoved = behavior.ModifyElement(pView, id, start, way);
-        if (isMoved)
-            movedIds.insert(id);
-        return !isMoved && !behavior.ModifyGripPoint(pView, id, start, way);
+        return !behavior.ModifyElement(pView, id, start, way) && !behavior.ModifyGripPoint(pView, id, start, way);
     });
     behavior.ProcessPostModify(pView, ids, nullptr);
-    // Two elements that both moved the same way still meet as they did.
-    std::erase_if(joins, [&](const headless::Relation& join) {
-        return !movedIds.contains(join.first) || !movedIds.contains(join.second);
-    });
-    m_draggedJoins = std::move(joins);
     return ids;
 }
 

@@ -79,6 +79,15 @@ const char* BrokenTie(const Model& model, ElementId id, const ElementData& data)
     return nullptr;
 }
 
+bool HasJoin(const Model& model, const Relation& join)
+{
+    const Relation reverse{join.second, join.first, join.secondPosition, join.firstPosition};
+    return std::ranges::any_of(model.Ids(Kind::Join), [&](ElementId id) {
+        const Relation& existing = *model.Data(id).Get<Relation>();
+        return existing == join || existing == reverse;
+    });
+}
+
 bool HasRelationTwice(const Model& model, Kind kind)
 {
     using Side = std::pair<ElementId, kort::JoinPosition>;
@@ -107,6 +116,28 @@ const char* BrokenInvariant(const Model& model)
     for (const Kind kind : {Kind::Join, Kind::Opening, Kind::Cut})
         if (HasRelationTwice(model, kind))
             return "no relation is there twice";
+    return nullptr;
+}
+
+const char* BrokenInvariant(const Model& model, const std::vector<HeldJoin>& joins)
+{
+    for (const auto& [join, firstBefore, secondBefore] : joins)
+    {
+        const Curve* pFirst = model.Has(join.first) ? model.Data(join.first).AsCurve() : nullptr;
+        const Curve* pSecond = model.Has(join.second) ? model.Data(join.second).AsCurve() : nullptr;
+        if (!pFirst || !pSecond)
+            continue;
+        const Vector3d way = pFirst->Start() - firstBefore.Start();
+        const auto isMoved = [&](const Curve& before, const Curve& after) {
+            return std::ranges::all_of(
+                std::array{std::pair(before.Start(), after.Start()), std::pair(before.Mid(), after.Mid()),
+                           std::pair(before.End(), after.End())},
+                [&](const auto& points) { return (points.first + way).DistanceTo(points.second) <= SLACK; });
+        };
+        // Whatever else the edit did, the two still meet as they did.
+        if (isMoved(firstBefore, *pFirst) && isMoved(secondBefore, *pSecond) && !HasJoin(model, join))
+            return "what moves together stays joined";
+    }
     return nullptr;
 }
 
