@@ -79,13 +79,14 @@ const char* BrokenTie(const Model& model, ElementId id, const ElementData& data)
     return nullptr;
 }
 
-bool HasJoin(const Model& model, const Relation& join)
+using JoinKey = std::pair<std::pair<ElementId, kort::JoinPosition>, std::pair<ElementId, kort::JoinPosition>>;
+
+/// The same for a join either way round.
+JoinKey KeyOf(const Relation& join)
 {
-    const Relation reverse{join.second, join.first, join.secondPosition, join.firstPosition};
-    return std::ranges::any_of(model.Ids(Kind::Join), [&](ElementId id) {
-        const Relation& existing = *model.Data(id).Get<Relation>();
-        return existing == join || existing == reverse;
-    });
+    const std::pair first{join.first, join.firstPosition};
+    const std::pair second{join.second, join.secondPosition};
+    return second < first ? JoinKey(second, first) : JoinKey(first, second);
 }
 
 bool HasRelationTwice(const Model& model, Kind kind)
@@ -121,6 +122,9 @@ const char* BrokenInvariant(const Model& model)
 
 const char* BrokenInvariant(const Model& model, const std::vector<HeldJoin>& joins)
 {
+    std::set<JoinKey> keys;
+    for (const ElementId id : model.Ids(Kind::Join))
+        keys.insert(KeyOf(*model.Data(id).Get<Relation>()));
     for (const auto& [join, firstBefore, secondBefore] : joins)
     {
         const Curve* pFirst = model.Has(join.first) ? model.Data(join.first).AsCurve() : nullptr;
@@ -135,7 +139,7 @@ const char* BrokenInvariant(const Model& model, const std::vector<HeldJoin>& joi
                 [&](const auto& points) { return (points.first + way).DistanceTo(points.second) <= SLACK; });
         };
         // Whatever else the edit did, the two still meet as they did.
-        if (isMoved(firstBefore, *pFirst) && isMoved(secondBefore, *pSecond) && !HasJoin(model, join))
+        if (isMoved(firstBefore, *pFirst) && isMoved(secondBefore, *pSecond) && !keys.contains(KeyOf(join)))
             return "what moves together stays joined";
     }
     return nullptr;
