@@ -12,6 +12,8 @@ namespace
 {
 
 constexpr long INPUTS_PER_EPISODE = 50;
+/// One episode in this many ends as a modeller closes the application: in the midst of whatever runs.
+constexpr unsigned EPISODES_PER_CLOSE = 8;
 constexpr unsigned SECONDS_TO_A_HANG = 60;
 
 /// The seed and inputs of the current episode.
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
         const char* pBroken = nullptr;
         for (long i = 0; i < INPUTS_PER_EPISODE && !pBroken; ++i)
             pBroken = episode.Step();
-        if (!pBroken)
+        if (!pBroken && seed % EPISODES_PER_CLOSE != 0)
             pBroken = episode.Finish();
         if (pBroken)
         {
