@@ -196,6 +196,10 @@ const char* Episode::Step()
     m_editor = m_command;
     const auto readOnlyState =
         m_building.model.Doc()->IsReadOnly() ? std::optional(m_building.model.TakeSnapshot()) : std::nullopt;
+    const std::vector<HeldJoin> firstJoins = HeldJoins(m_building.model);
+    const std::vector<HeldJoin> secondJoins = HeldJoins(*m_second);
+    // An undo gives back an earlier model, joins and all; the end of the episode holds it to that.
+    bool isUndo = false;
 
     const std::size_t percent = Below(100);
     const char* pBroken = nullptr;
@@ -221,6 +225,7 @@ const char* Episode::Step()
     {
         Note("undo");
         m_host.Undo();
+        isUndo = true;
     }
     else if (OneIn(3))
         ReopenSecond();
@@ -240,6 +245,9 @@ const char* Episode::Step()
     for (const Model* pModel : {&m_building.model, &*m_second})
         if (!pBroken)
             pBroken = BrokenInvariant(*pModel);
+    for (const auto& [pModel, pJoins] : {std::pair(&m_building.model, &firstJoins), {&*m_second, &secondJoins}})
+        if (!pBroken && !isUndo)
+            pBroken = BrokenInvariant(*pModel, *pJoins);
     return pBroken ? pBroken : BrokenInvariant(m_host, Current(), m_isInSecond ? m_building.model : *m_second);
 }
 
@@ -365,14 +373,10 @@ const char* Episode::EditAsHost()
     const Model& target = !isPaste ? Current() : OneIn(2) ? *m_second : m_building.model;
     const Model::Snapshot before = target.TakeSnapshot();
     const auto opTransaction = kort::IUserTransaction::Create(target.Doc(), L"edit", true);
-    m_draggedJoins.clear();
     const ElementIds ids = isPaste ? Paste(target) : choice == 2 ? Array() : Drag();
     m_host.Select(ids);
     if (!ids.empty() && !OneIn(5))
-    {
-        opTransaction->Commit();
-        return BrokenInvariant(target, m_draggedJoins);
-    }
+        return opTransaction->Commit(), nullptr;
     Note("roll back");
     opTransaction->Rollback();
     return target.TakeSnapshot() == before ? nullptr : "a rollback gives back the model";
@@ -449,10 +453,6 @@ ElementIds Episode::Drag()
     const Vector3d way = anyWay - normal * anyWay.Dot(normal);
     m_editor = "drag";
     Note(m_editor + " by " + Text(way));
-    for (const headless::Relation* pJoin : joins)
-        if (chosenIds.contains(pJoin->first) && chosenIds.contains(pJoin->second))
-            m_draggedJoins.push_back(
-                {*pJoin, *Current().Data(pJoin->first).AsCurve(), *Current().Data(pJoin->second).AsCurve()});
 
     vy::ActionModifyDefaultBehavior behavior;
     std::erase_if(ids, [&](ElementId id) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Invariants.h"
 #include "Setup/Building.h"
 #include "headless/Host/Host.h"
 
@@ -83,8 +82,6 @@ private:
     kort::Vector3d m_lastPoint;
     /// The place in the world of the document that the clipboard was last filled from.
     kort::Vector3d m_copiedOrigin;
-    /// The joins among the elements that the last drag took hold of.
-    std::vector<HeldJoin> m_draggedJoins;
     /// The command that is running, and what the current input's edit is counted for.
     std::string m_command;
     std::string m_editor;

@@ -120,6 +120,17 @@ const char* BrokenInvariant(const Model& model)
     return nullptr;
 }
 
+std::vector<HeldJoin> HeldJoins(const Model& model)
+{
+    std::vector<HeldJoin> joins;
+    for (const ElementId id : model.Ids(Kind::Join))
+    {
+        const Relation& join = *model.Data(id).Get<Relation>();
+        joins.push_back({join, *model.Data(join.first).AsCurve(), *model.Data(join.second).AsCurve()});
+    }
+    return joins;
+}
+
 const char* BrokenInvariant(const Model& model, const std::vector<HeldJoin>& joins)
 {
     std::set<JoinKey> keys;

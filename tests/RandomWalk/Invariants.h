@@ -12,7 +12,8 @@ struct HeldJoin
     headless::Curve first;
     headless::Curve second;
 };
-/// Of joined elements that an edit moved the same way, as they now are.
+std::vector<HeldJoin> HeldJoins(const headless::Model& model);
+/// Of joined elements that an edit moved the same way or left alone, as they now are.
 const char* BrokenInvariant(const headless::Model& model, const std::vector<HeldJoin>& joins);
 /// Of what the user is shown besides the model, and of the document that is not shown.
 const char* BrokenInvariant(const headless::Host& host, const headless::Model& shown, const headless::Model& hidden);
