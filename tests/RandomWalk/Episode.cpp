@@ -432,18 +432,18 @@ ElementIds Episode::Drag()
     for (const ElementId id : AnySelection())
         if (chosenIds.insert(id).second)
             ids.push_back(id);
-    std::vector<const headless::Relation*> joins;
-    for (const ElementId joinId : Current().Ids(Kind::Join))
-        joins.push_back(Current().Data(joinId).Get<headless::Relation>());
     // A modeller often takes a whole room: what is joined to the selection, at one remove.
     if (OneIn(2))
     {
         Note("and what is joined to it");
         const std::set<ElementId> selectedIds = chosenIds;
-        for (const headless::Relation* pJoin : joins)
-            for (const auto& [from, to] : {std::pair(pJoin->first, pJoin->second), {pJoin->second, pJoin->first}})
+        for (const ElementId joinId : Current().Ids(Kind::Join))
+        {
+            const headless::Relation& join = *Current().Data(joinId).Get<headless::Relation>();
+            for (const auto& [from, to] : {std::pair(join.first, join.second), {join.second, join.first}})
                 if (selectedIds.contains(from) && chosenIds.insert(to).second)
                     ids.push_back(to);
+        }
     }
     const Vector3d start = m_lastPoint;
     kort::IUiView* pView = m_host.CurrentView();
@@ -453,7 +453,6 @@ ElementIds Episode::Drag()
     const Vector3d way = anyWay - normal * anyWay.Dot(normal);
     m_editor = "drag";
     Note(m_editor + " by " + Text(way));
-
     vy::ActionModifyDefaultBehavior behavior;
     std::erase_if(ids, [&](ElementId id) {
         return !behavior.ModifyElement(pView, id, start, way) && !behavior.ModifyGripPoint(pView, id, start, way);
