@@ -1,6 +1,8 @@
 #include "Support/Fixture.h"
+#include "VyCommonEdit/ActionTrimToAngle.h"
 #include "headless/Graphics/Nodes.h"
 #include "kort/PickActions.h"
+#include "kort/Selection.h"
 #include "kort/TransformUtils.h"
 
 #include <random>
@@ -135,3 +137,23 @@ TEST_F(Picking, ASnapTakesOnlyWhatItsFilterWouldLetAPickTake)
 }
 
 } // namespace
+
+TEST_F(Picking, NeitherTabNorTheHighlightsReachWhatAnUndoHasTakenAway)
+{
+    model.AddLine({0, 0}, {4000, 0});
+    ElementId gone;
+    Edit([&] { gone = model.AddLine({0, 20}, {4000, 20}); });
+    host.Start<vy::ActionTrimToAngle>();
+    host.Move({2000, 19});
+    const auto opBefore = kort::IPreHighlights::Get()->GetNodeReferences().front()->Clone();
+    ASSERT_EQ(opBefore->GetElementId(), gone);
+
+    ASSERT_TRUE(host.Undo());
+    const kort::IPick* pCurrent = kort::IPickCandidates::Get()->GetCurrentPick();
+    EXPECT_TRUE(pCurrent && pCurrent->GetNodeReferences().front()->GetElementId() != gone);
+    host.Press(Keys::Tab);
+    kort::IHighlights::Get()->Add(*opBefore);
+    EXPECT_THAT(host.Highlighted(), IsEmpty());
+    for (const auto& opReference : kort::IPreHighlights::Get()->GetNodeReferences())
+        EXPECT_NE(opReference->GetElementId(), gone);
+}

@@ -25,7 +25,8 @@ public:
     virtual void ToggleGroup(const IDocument* pDoc, const NodeReferenceSet& group) = 0;
 };
 
-/// Nodes that are drawn with emphasis, each once.
+/// Nodes that are drawn with emphasis, each once. A node of an element that does not exist is not taken, and one leaves
+/// with the commit, rollback or undo that removes its element.
 class KORT_API INodeMarks
 {
 public:

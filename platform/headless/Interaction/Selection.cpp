@@ -50,7 +50,13 @@ struct Marks final : Interface
 
     const NodeReferences& GetNodeReferences() const override { return list.References(); }
     void Clear() override { list = {}; }
-    void Add(const IGraphicsNodeReference& reference) override { list.Add(reference); }
+
+    /// What does not exist is not drawn, and so cannot be drawn with emphasis.
+    void Add(const IGraphicsNodeReference& reference) override
+    {
+        if (Document::FindAnywhere(reference.GetElementId()))
+            list.Add(reference);
+    }
 
     ReferenceList list;
 };

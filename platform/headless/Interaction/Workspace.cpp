@@ -2,6 +2,7 @@
 
 #include "headless/Interaction/Selection.h"
 #include "headless/Model/Document.h"
+#include "kort/Pick.h"
 #include "vy/AppClosedCallback.h"
 
 using namespace kort;
@@ -13,7 +14,13 @@ struct Workspace::UiDocument final : IUiDocument
 {
     explicit UiDocument(IDocument& shown) : document(shown)
     {
-        Document::From(&document)->SetOnElementsGone(ForgetMissingElements);
+        Document::From(&document)->SetOnElementsGone([this] {
+            ForgetMissingElements();
+            // The candidates under the cursor are those of the document that is shown. A click or Tab must not reach
+            // one that an undo or a rollback has taken away.
+            if (Workspace::Instance().GetCurrentUiDocument() == this)
+                IPickCandidates::Get()->Update(&document);
+        });
     }
 
     IDocument* GetDbDocument() const override { return &document; }
