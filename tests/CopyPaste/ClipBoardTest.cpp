@@ -134,6 +134,30 @@ TEST_F(Clip, KeepsTheHeightOfAWallThatLandsBetweenLevels)
     EXPECT_NEAR(wall.Get<Top>()->offset, -600, EXACT);
 }
 
+TEST_F(Clip, KeepsTheHeightOfAWallWithADoorThatIsPastedOntoALowerStorey)
+{
+    // The wall stands on the level at 3000 and ends 100 above the one at 5000, so it is 2100 high, as its door is.
+    // Pasted onto the ground, its top plane would be at 2000, which is nearest to the level at 1800: the copy ends 300
+    // above that.
+    const ElementId lowId = model.AddLevel(1800);
+    const ElementId upperId = model.AddLevel(3000);
+    const ElementId topId = model.AddLevel(5000);
+    const ElementId wallId = model.AddWall({0, 0, 3000}, {6000, 0, 3000});
+    model.Change(wallId, [&](ElementData& wall) { *wall.Get<Top>() = {.plane = {topId, 5000}, .offset = 100}; });
+    const ElementId doorId = model.AddDoor(wallId, 3000);
+    ASSERT_TRUE(clipBoard.Copy(model.Doc(), model.AddView(kort::ModelViewType::Plan, upperId), {wallId, doorId}));
+
+    ASSERT_THAT(example::Paste(model, {model.Ground()}, clipBoard.GetMinPt()), Not(IsEmpty()));
+
+    const ElementId copyId = model.Ids(BuiltIn::BICU_STRUCTURE_WALL).back();
+    const ElementData& copy = model.Data(copyId);
+    EXPECT_NEAR(copy.Anchor().z, 0, EXACT);
+    EXPECT_EQ(copy.Get<Top>()->plane.id, lowId);
+    EXPECT_NEAR(copy.Get<Top>()->offset, 300, EXACT);
+    EXPECT_NEAR(copy.SolidHeight(), 2100, EXACT);
+    EXPECT_EQ(model.Data(model.Ids(BuiltIn::BICU_NEW_DOOR).back()).hostId, copyId);
+}
+
 TEST_F(Clip, MovesItsReferencePointToWhatWasPasted)
 {
     Copy({model.AddLine({1000, 1000}, {3000, 2000})});

@@ -26,15 +26,30 @@ std::optional<double> BaseHeightOf(const IElement* pElement)
     return pPlane ? std::optional(pPlane->GetBasePlaneHeight() + pPlane->GetBaseOffset()) : std::nullopt;
 }
 
-/// False when the element was to rise, and has not got to its height.
+/// Empty for an element that has no top of its own.
+std::optional<double> TopHeightOf(const IElement* pElement)
+{
+    const IElementPosition* pPosition = pElement ? pElement->GetPosition() : nullptr;
+    const auto* pPlanes =
+        pPosition ? quick_cast<IPositionTwoAssociatedPlanes>(pPosition->GetAssociatedPlane()) : nullptr;
+    return pPlanes ? std::optional(pPlanes->GetTopPlaneHeight() + pPlanes->GetTopOffset()) : std::nullopt;
+}
+
+bool HasRisen(const std::optional<double>& before, const std::optional<double>& after, double height)
+{
+    return !before || !after || MathUtils::IsEqual(*after, *before + height, Constants::LENGTH_EPS);
+}
+
+/// False when the element was to rise, and its base or its top has not got to its height: a top is refused a place
+/// below the openings of its wall.
 bool Fit(const IElement& element, const vy::Rise& rise)
 {
-    const std::optional<double> before = BaseHeightOf(rise.SourceOf(element));
+    const std::optional<double> base = BaseHeightOf(rise.SourceOf(element));
+    const std::optional<double> top = TopHeightOf(rise.SourceOf(element));
     if (!vy::CopyElementsByPositionBehavior(element, rise))
         return true;
     vy::CopyElementsByBuildingStorey(element, rise);
-    const std::optional<double> after = BaseHeightOf(&element);
-    return !before || !after || MathUtils::IsEqual(*after, *before + rise.height, Constants::LENGTH_EPS);
+    return HasRisen(base, BaseHeightOf(&element), rise.height) && HasRisen(top, TopHeightOf(&element), rise.height);
 }
 
 bool CopyElementToOtherDocument(const IElement& element, const vy::Rise& rise)

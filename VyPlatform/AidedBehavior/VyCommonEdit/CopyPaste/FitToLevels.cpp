@@ -59,6 +59,18 @@ bool FitBase(const kort::IElement& copy, const kort::IPositionAssociatedPlane& s
     return true;
 }
 
+/// Of the two ways to a new top plane and offset, takes the one that keeps the top higher in between: a top may not
+/// come down past the openings of its wall, not even for a moment.
+void FitTop(kort::IPositionTwoAssociatedPlanes& planes, const Landing& top, const Rise& rise)
+{
+    const double planeFirst = ClipBoardUtils::GetLevelElevation(&rise.to, top.levelId) + planes.GetTopOffset();
+    const double offsetFirst = planes.GetTopPlaneHeight() + top.above;
+    if (offsetFirst > planeFirst)
+        planes.SetTopOffset(top.above);
+    planes.SetTopPlaneId(top.levelId);
+    planes.SetTopOffset(top.above);
+}
+
 ElementId GetCopiedElementBuildingStoreyId(ElementId sourceStoreyId, const Rise& rise)
 {
     if (!sourceStoreyId.IsValid())
@@ -122,10 +134,7 @@ bool CopyElementsByPositionBehavior(const kort::IElement& copy, const Rise& rise
         return false;
     if (auto* pPlanes = kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(copy.GetPosition()->GetAssociatedPlane());
         pPlanes && top)
-    {
-        pPlanes->SetTopPlaneId(top->levelId);
-        pPlanes->SetTopOffset(top->above);
-    }
+        FitTop(*pPlanes, *top, rise);
     return true;
 }
 
