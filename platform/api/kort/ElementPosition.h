@@ -45,7 +45,8 @@ class KORT_API IPositionSingleAssociatedPlaneWithTwoOffsets : public IPositionAs
     virtual bool IsKeptLevel() const = 0;
 };
 
-/// Of walls and columns. Without a top plane, the top offset counts from the base plane.
+/// Of walls and columns. Without a top plane, the top offset counts from the base plane. A top setter changes nothing
+/// when it would bring the top down past the top of one of the element's openings; it may always raise the top.
 class KORT_API IPositionTwoAssociatedPlanes : public IPositionAssociatedPlane
 {
     KORT_OBJECT(IPositionTwoAssociatedPlanes, IPositionAssociatedPlane)

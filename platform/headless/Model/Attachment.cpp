@@ -2,6 +2,7 @@
 
 #include "headless/Model/Components.h"
 #include "headless/Model/Document.h"
+#include "headless/Model/Placing.h"
 #include "headless/Model/Relations.h"
 #include "vy/ElementUtils.h"
 
@@ -11,15 +12,6 @@ namespace headless
 {
 namespace
 {
-
-/// The top of the element's highest opening, or its base when it has none.
-double LowestTop(const Element& element)
-{
-    double height = element.Data().Anchor().z;
-    for (const Element* pHosted : HostedBy(element))
-        height = std::max(height, pHosted->Data().Anchor().z + pHosted->Data().height);
-    return height;
-}
 
 /// The height that the element's attachment asks for; empty when it has none that holds.
 std::optional<double> AttachedHeight(const Element& element)

@@ -254,6 +254,14 @@ void ShiftBase(Element& element, double rise)
         Apply(*pElement, Translation({0, 0, rise}), pElement != &element);
 }
 
+double LowestTop(const Element& element)
+{
+    double height = element.Data().Anchor().z;
+    for (const Element* pHosted : HostedBy(element))
+        height = std::max(height, pHosted->Data().Anchor().z + pHosted->Data().height);
+    return height;
+}
+
 bool FitsOn(const Placement& opening, const Curve& hostCurve)
 {
     const double t = hostCurve.CarrierParameter(opening.origin);

@@ -31,6 +31,9 @@ using CurveChanges = std::vector<std::pair<Element*, Curve>>;
 /// the new curve, and what stands on a reference plane follows that.
 bool ChangeCurves(const CurveChanges& changes, std::wstring* pReason);
 
+/// The top of the element's highest opening, or its base when it has none. No top of a wall or column goes below it.
+double LowestTop(const Element& element);
+
 /// Whether an opening lies with its whole length within a host's curve, at any height.
 bool FitsOn(const Placement& opening, const Curve& hostCurve);
 

@@ -59,15 +59,31 @@ public:
     void SetTopPlaneId(ElementId id) override
     {
         const PlaneTie tie = TieTo(m_element.Doc(), id);
-        m_element.Edit([&](ElementData& data) {
+        ChangeTop([&](ElementData& data) {
             data.Get<Top>()->plane = {tie.id, tie.id.IsValid() ? tie.height : data.base.height};
         });
     }
 
     void SetTopOffset(double offset) override
     {
-        m_element.Edit([&](ElementData& data) { data.Get<Top>()->offset = offset; });
+        ChangeTop([&](ElementData& data) { data.Get<Top>()->offset = offset; });
     }
+
+private:
+    /// A top may always go up, so that a change made in steps can pass through one that is too low already. It may
+    /// not come down past the top of an opening, which would then stand out of the wall.
+    template <class Change>
+    void ChangeTop(const Change& change)
+    {
+        ElementData data = Data();
+        change(data);
+        const double top = TopOf(data);
+        if (top < TopOf(Data()) - LENGTH_EPS && top < LowestTop(m_element) - LENGTH_EPS)
+            return;
+        m_element.Replace(std::move(data));
+    }
+
+    static double TopOf(const ElementData& data) { return data.Anchor().z + data.SolidHeight(); }
 };
 
 class Position final : public Component<IElementPosition>
