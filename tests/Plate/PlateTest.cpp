@@ -8,6 +8,7 @@
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "VyCommonEdit/VyRecordLastAttachInputValue.h"
 #include "kort/TransformUtils.h"
+#include "vy/Structure.h"
 
 namespace
 {
@@ -158,6 +159,57 @@ TEST_F(Plates, APinnedWallOrColumnThatIsAttachedFollowsItsPlate)
     {
         EXPECT_EQ(HeightOf(id), 2100);
         EXPECT_EQ(PlateOf(id), slab);
+    }
+}
+
+TEST_F(Plates, TheRegeneratorAndTheCommitAgreeThatAPinnedElementFollowsItsPlateAndTakesNoOther)
+{
+    Attach({wall}, ON_SLAB);
+    const ElementId freeWall = model.AddWall({1000, 2000}, {5000, 2000});
+    model.Set(wall, Trait::Pinned);
+    model.Set(freeWall, Trait::Pinned);
+    const auto attachmentOf = [&](ElementId id) {
+        return vy::IStructureBasicWall::Get(kort::quick_cast<kort::IInstance>(model.Doc()->GetElement(id)));
+    };
+    // The bottom of the slab is at 2300, and at 2100 once the slab has gone down by 200.
+    const struct
+    {
+        const char* what;
+        ElementId id;
+        std::function<void()> change;
+        bool isFollowed;
+        double height;
+        ElementId plateId;
+    } cases[] = {
+        {"the plate moves", wall,
+         [&] {
+             EXPECT_TRUE(kort::MoveUtils::MoveElements(model.Doc(), {slab}, {0, 0, -200}, nullptr));
+         },
+         true, 2100, slab},
+        {"detached", wall, [&] { attachmentOf(wall)->SetAttachTargetId(ElementId()); }, true, 3000, ElementId()},
+        {"attached anew", freeWall,
+         [&] {
+             attachmentOf(freeWall)->SetAttachTargetId(slab);
+             attachmentOf(freeWall)->SetAttachedSurface(vy::AttachedSurface::Bottom);
+         },
+         false, 3000, ElementId()},
+        {"to another surface", wall, [&] { attachmentOf(wall)->SetAttachedSurface(vy::AttachedSurface::Top); }, false,
+         2300, slab},
+    };
+    for (const auto& [what, id, change, isFollowed, height, plateId] : cases)
+    {
+        const auto before = model.TakeSnapshot();
+        Edit([&] {
+            change();
+            EXPECT_EQ(model.Doc()->GetRegenerator()->Regenerate(id), isFollowed) << what;
+            EXPECT_EQ(attachmentOf(id)->GetAttachResult(), isFollowed && plateId.IsValid()) << what;
+            EXPECT_EQ(HeightOf(id), height) << what;
+        });
+        EXPECT_EQ(HeightOf(id), height) << what;
+        EXPECT_EQ(PlateOf(id), plateId) << what;
+        // What the pin refuses is given back at the commit.
+        EXPECT_EQ(model.TakeSnapshot() == before, !isFollowed) << what;
+        host.Undo();
     }
 }
 

@@ -33,8 +33,9 @@ public:
     /// An id that names no type of the element's document leaves it without one.
     virtual void SetTypeId(ElementId id) = 0;
     virtual const UniIdentity& GetImplementationUid() const = 0;
-    /// The edit operations refuse to move, reshape or delete a pinned element. One that is attached still follows its
-    /// plate.
+    /// The edit operations refuse to move, reshape or delete a pinned element. It keeps the attachment of its top that
+    /// it has: it follows that plate and may leave it, but the regenerator refuses it another plate, surface or offset,
+    /// and the commit gives it back the ones that it had.
     virtual bool IsPinned() const = 0;
 };
 

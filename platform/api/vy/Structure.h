@@ -11,7 +11,9 @@ enum class AttachedSurface : std::int32_t
     Bottom = 1
 };
 
-/// How the top of a wall or column is attached to a slab or roof. The shape follows when the element is regenerated.
+/// How the top of a wall or column is attached to a slab or roof. The shape follows when the element is regenerated,
+/// and at the commit, which gives up an attachment that does not hold. Of a pinned element, the regenerator refuses
+/// settings that would attach it anew, and the commit puts back those that it had: see `kort::IElement::IsPinned`.
 class KORT_API IStructureAttachment
 {
 public:
@@ -25,7 +27,7 @@ public:
     virtual AttachedSurface GetAttachedSurface() const = 0;
     virtual void SetAttachedSurface(AttachedSurface surface) = 0;
     /// False when there is no target, or it does not cover the element in plan, or lies below its base or below the top
-    /// of one of its openings.
+    /// of one of its openings, or the element is pinned and the target or its settings are new.
     virtual bool GetAttachResult() const = 0;
 };
 

@@ -46,6 +46,20 @@ bool IsOrWasAttached(const Top* pTop)
     return pTop && (pTop->plateId.IsValid() || pTop->attachedHeight || pTop->inheritedAt);
 }
 
+AttachmentSettings SettingsOf(const Top& top)
+{
+    return {top.plateId, top.plateOffset, top.surface};
+}
+
+/// A pinned element keeps the attachment that it has: it follows that plate and may leave it, but takes no other
+/// plate, surface or offset.
+bool IsRefusedByPin(const Element& element)
+{
+    const Top& top = *element.Data().Get<Top>();
+    return element.Data().Has(Trait::Pinned) && top.plateId.IsValid() && top.committedSettings &&
+           *top.committedSettings != SettingsOf(top);
+}
+
 template <class Interface>
 class Attachment final : public Component<Interface>
 {
@@ -62,21 +76,32 @@ public:
     void SetAttachTargetId(ElementId plateId) override
     {
         Set(&Top::plateId, plateId);
-        Set(&Top::inheritedAt, {});
+        this->m_element.Edit([](ElementData& data) { data.Get<Top>()->inheritedAt.reset(); });
     }
     int GetAttachOffset() const override { return GetTop().plateOffset; }
     void SetAttachOffset(int offset) override { Set(&Top::plateOffset, offset); }
     vy::AttachedSurface GetAttachedSurface() const override { return GetTop().surface; }
     void SetAttachedSurface(vy::AttachedSurface surface) override { Set(&Top::surface, surface); }
-    bool GetAttachResult() const override { return AttachedHeight(this->m_element).has_value(); }
+    bool GetAttachResult() const override
+    {
+        return !IsRefusedByPin(this->m_element) && AttachedHeight(this->m_element).has_value();
+    }
 
 private:
     const Top& GetTop() const { return *this->Data().template Get<Top>(); }
 
+    /// The first change of a transaction keeps the settings that the last commit left.
     template <class T>
-    void Set(T Top::*field, T value)
+    void Set(T Top::*setting, T value)
     {
-        this->m_element.Edit([&](ElementData& data) { data.Get<Top>()->*field = value; });
+        this->m_element.Edit([&](ElementData& data) {
+            Top& top = *data.Get<Top>();
+            if (top.*setting == value)
+                return;
+            if (!top.committedSettings)
+                top.committedSettings = SettingsOf(top);
+            top.*setting = value;
+        });
     }
 };
 
@@ -89,17 +114,30 @@ bool FollowAttachment(Element& element)
         return false;
     if (!IsOrWasAttached(pTop))
         return true;
+    if (IsRefusedByPin(element))
+        return false;
     const std::optional<double> attached = AttachedHeight(element);
     const std::optional<double> height = attached ? attached : ProppedHeight(element);
-    if (height == pTop->attachedHeight)
-        return true;
-    if (pTop->plateId.IsValid() && element.Data().Has(Trait::Pinned))
-        return false;
-    return element.Edit([&](ElementData& data) { data.Get<Top>()->attachedHeight = height; });
+    return height == pTop->attachedHeight ||
+           element.Edit([&](ElementData& data) { data.Get<Top>()->attachedHeight = height; });
 }
 
 void SettleAttachment(Element& element)
 {
+    // What the pin refused is given back.
+    if (const Top* pTop = element.Data().Get<Top>(); pTop && pTop->committedSettings)
+    {
+        const bool isRefused = IsRefusedByPin(element);
+        element.Edit([&](ElementData& data) {
+            Top& top = *data.Get<Top>();
+            if (const AttachmentSettings kept = *std::exchange(top.committedSettings, std::nullopt); isRefused)
+            {
+                top.plateId = kept.plateId;
+                top.plateOffset = kept.plateOffset;
+                top.surface = kept.surface;
+            }
+        });
+    }
     if (!IsOrWasAttached(element.Data().Get<Top>()))
         return;
     const std::optional<double> height = AttachedHeight(element);

@@ -123,6 +123,16 @@ struct PlaneTie
     friend bool operator==(const PlaneTie&, const PlaneTie&) = default;
 };
 
+/// What the top of a wall or column is attached to, and how.
+struct AttachmentSettings
+{
+    ElementId plateId;
+    int plateOffset = 0;
+    vy::AttachedSurface surface = vy::AttachedSurface::Top;
+
+    friend bool operator==(const AttachmentSettings&, const AttachmentSettings&) = default;
+};
+
 /// The top of a wall or column.
 struct Top
 {
@@ -137,6 +147,8 @@ struct Top
     std::optional<double> attachedHeight;
     /// Of a copy that was made without its plate, until the commit: the height of base at which it stays attached.
     std::optional<double> inheritedAt;
+    /// Of an element whose attachment settings the open transaction has changed, until the commit: those it had.
+    std::optional<AttachmentSettings> committedSettings;
 
     /// Where the top is without an attachment.
     double OwnHeight() const { return plane.height + offset; }
