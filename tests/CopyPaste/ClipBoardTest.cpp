@@ -158,6 +158,58 @@ TEST_F(Clip, KeepsTheHeightOfAWallWithADoorThatIsPastedOntoALowerStorey)
     EXPECT_EQ(model.Data(model.Ids(BuiltIn::BICU_NEW_DOOR).back()).hostId, copyId);
 }
 
+TEST_F(Clip, LandsAWallWithADoorAsHighAsItselfWholeOnAHigherOrALowerLevel)
+{
+    // Each wall is 2100 high, as its door is, so that neither its base nor its top may pass the door on the way. A top
+    // that is tied to no level stands on the base plane. The levels at 2600 and 3400 have nothing 3000 above or below
+    // them, so a wall on either lands 400 off the nearest level. The other document has levels at 0 and 4000 alone.
+    const ElementId low = model.AddLevel(2600);
+    const ElementId middle = model.AddLevel(3000);
+    const ElementId high = model.AddLevel(3400);
+    const ElementId roof = model.AddLevel(6000);
+    other.AddLevel(4000);
+    const struct
+    {
+        const char* what;
+        ElementId baseId;
+        Top top;
+        ElementId fromId;
+        const Model* pTarget;
+        ElementId ontoId;
+        double base;
+    } cases[] = {
+        {"rises with its top tied", model.Ground(), {{middle, 3000}, -900}, model.Ground(), &model, middle, 3000},
+        {"comes down with its top tied", middle, {{roof, 6000}, -900}, middle, &model, model.Ground(), 0},
+        // The copy has lost the levels of its base and top.
+        {"comes down into another document", middle, {{roof, 6000}, -900}, middle, &other, other.Ground(), 0},
+        // From 3400 down by 3000 to 400, which is nearest to the ground.
+        {"comes down above a level", high, {{{}, 3400}, 2100}, middle, &model, model.Ground(), 400},
+        // From 2600 up by 3000 to 5600, which is nearest to the level at 6000.
+        {"rises below a level", low, {{{}, 2600}, 2100}, middle, &model, roof, 5600},
+    };
+    double y = 0;
+    for (const auto& [what, baseId, top, fromId, pTarget, ontoId, base] : cases)
+    {
+        const double height = model.Data(baseId).base.height;
+        const ElementId wallId = model.AddWall({0, y, height}, {6000, y, height});
+        model.Change(wallId, [&](ElementData& wall) { *wall.Get<Top>() = top; });
+        const ElementId doorId = model.AddDoor(wallId, 3000);
+        ASSERT_TRUE(clipBoard.Copy(model.Doc(), model.AddView(kort::ModelViewType::Plan, fromId), {wallId, doorId}));
+
+        const ElementIds newIds = example::Paste(*pTarget, {ontoId}, clipBoard.GetMinPt() + Vector3d{10000, 0, 0});
+
+        ASSERT_THAT(newIds, Not(IsEmpty())) << what;
+        const ElementId copyId = pTarget->Ids(BuiltIn::BICU_STRUCTURE_WALL).back();
+        const ElementData& wall = pTarget->Data(copyId);
+        const ElementData& door = pTarget->Data(pTarget->Ids(BuiltIn::BICU_NEW_DOOR).back());
+        EXPECT_THAT(*wall.AsCurve(), Runs({10000, y, base}, {16000, y, base})) << what;
+        EXPECT_NEAR(wall.SolidHeight(), 2100, EXACT) << what;
+        EXPECT_EQ(door.hostId, copyId) << what;
+        EXPECT_THAT(door.Anchor(), IsAt({13000, y, base})) << what;
+        y += 2000;
+    }
+}
+
 TEST_F(Clip, MovesItsReferencePointToWhatWasPasted)
 {
     Copy({model.AddLine({1000, 1000}, {3000, 2000})});

@@ -40,8 +40,8 @@ bool HasRisen(const std::optional<double>& before, const std::optional<double>& 
     return !before || !after || MathUtils::IsEqual(*after, *before + height, Constants::LENGTH_EPS);
 }
 
-/// False when the element was to rise, and its base or its top has not got to its height: a top is refused a place
-/// below the openings of its wall.
+/// False when the element was to rise, and its base or its top has not got to its height: neither may go where an
+/// opening would stand out of its wall.
 bool Fit(const IElement& element, const vy::Rise& rise)
 {
     const std::optional<double> base = BaseHeightOf(rise.SourceOf(element));

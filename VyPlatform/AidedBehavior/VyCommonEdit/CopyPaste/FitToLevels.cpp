@@ -30,18 +30,76 @@ struct Landing
     double above;
 };
 
-bool FitBase(const kort::IElement& copy, const kort::IPositionAssociatedPlane& source, const Rise& rise)
+/// Of the two ways to a new base plane and offset, takes the one that keeps the base lower in between.
+void SetBase(kort::IPositionAssociatedPlane& plane, ElementId levelId, double offset, const Rise& rise)
+{
+    const double planeFirst = ClipBoardUtils::GetLevelElevation(&rise.to, levelId) + plane.GetBaseOffset();
+    const double offsetFirst = plane.GetBasePlaneHeight() + offset;
+    if (offsetFirst < planeFirst)
+        plane.SetBaseOffset(offset);
+    plane.SetBasePlaneId(levelId);
+    plane.SetBaseOffset(offset);
+}
+
+/// Of the two ways to a new top plane and offset, takes the one that keeps the top higher in between.
+void SetTop(kort::IPositionTwoAssociatedPlanes& planes, ElementId levelId, double offset, const Rise& rise)
+{
+    const double planeFirst = ClipBoardUtils::GetLevelElevation(&rise.to, levelId) + planes.GetTopOffset();
+    const double offsetFirst = planes.GetTopPlaneHeight() + offset;
+    if (offsetFirst > planeFirst)
+        planes.SetTopOffset(offset);
+    planes.SetTopPlaneId(levelId);
+    planes.SetTopOffset(offset);
+}
+
+/// Neither setter lets an opening stand out of the top of its wall or column, not even for a moment. So the copy is
+/// never lower than its source in between: its top is tied to the new plane where it stands, then goes up before the
+/// base does, or down after it.
+void FitBaseAndTop(kort::IPositionTwoAssociatedPlanes& planes, const Landing& base, double baseOffset,
+                   const std::optional<Landing>& top, const Rise& rise)
+{
+    if (!top)
+    {
+        // A top that is tied to no plane stands on the base plane, and goes along to the new one. The two offsets
+        // then change alike, the top's first where they grow.
+        planes.SetBasePlaneId(base.levelId);
+        const double topOffset = planes.GetTopOffset() + base.above;
+        if (base.above > 0)
+            planes.SetTopOffset(topOffset);
+        planes.SetBaseOffset(baseOffset);
+        planes.SetTopOffset(topOffset);
+        return;
+    }
+    // Tied to its new plane where it stands, the top no longer moves with the base plane.
+    SetTop(planes, top->levelId,
+           planes.GetTopPlaneHeight() + planes.GetTopOffset() -
+               ClipBoardUtils::GetLevelElevation(&rise.to, top->levelId),
+           rise);
+    if (rise.height > 0)
+        planes.SetTopOffset(top->above);
+    SetBase(planes, base.levelId, baseOffset, rise);
+    planes.SetTopOffset(top->above);
+}
+
+/// Puts the copy's base where the source's has risen to, and its top too when the source's is tied to a level and
+/// lands at `top`.
+bool FitBase(const kort::IElement& copy, const kort::IPositionAssociatedPlane& source,
+             const std::optional<Landing>& top, const Rise& rise)
 {
     const Landing landing(rise, source.GetBasePlaneHeight());
     const double offset = source.GetBaseOffset() + landing.above;
     kort::IPositionAssociatedPlane* pPlane = copy.GetPosition()->GetAssociatedPlane();
+    auto* pTwoPlanes = kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(pPlane);
 
+    if (source.GetBasePlaneId().IsValid() && pTwoPlanes)
+    {
+        FitBaseAndTop(*pTwoPlanes, landing, offset, top, rise);
+        return true;
+    }
     if (source.GetBasePlaneId().IsValid() && pPlane)
     {
         pPlane->SetBasePlaneId(landing.levelId);
         pPlane->SetBaseOffset(offset);
-        if (auto* pTwoPlanes = kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(pPlane))
-            pTwoPlanes->SetTopOffset(pTwoPlanes->GetTopOffset() + landing.above);
     }
     else if (CategoryOf(copy) == Tarvik::BICU_SURFACE_DIVISION)
     {
@@ -53,22 +111,12 @@ bool FitBase(const kort::IElement& copy, const kort::IPositionAssociatedPlane& s
     }
     else
     {
-        // The move in plan follows later.
+        // The move in plan follows later. A top goes along.
         copy.GetPosition()->Translate({0, 0, rise.height});
     }
+    if (pTwoPlanes && top)
+        SetTop(*pTwoPlanes, top->levelId, top->above, rise);
     return true;
-}
-
-/// Of the two ways to a new top plane and offset, takes the one that keeps the top higher in between: a top may not
-/// come down past the openings of its wall, not even for a moment.
-void FitTop(kort::IPositionTwoAssociatedPlanes& planes, const Landing& top, const Rise& rise)
-{
-    const double planeFirst = ClipBoardUtils::GetLevelElevation(&rise.to, top.levelId) + planes.GetTopOffset();
-    const double offsetFirst = planes.GetTopPlaneHeight() + top.above;
-    if (offsetFirst > planeFirst)
-        planes.SetTopOffset(top.above);
-    planes.SetTopPlaneId(top.levelId);
-    planes.SetTopOffset(top.above);
 }
 
 ElementId GetCopiedElementBuildingStoreyId(ElementId sourceStoreyId, const Rise& rise)
@@ -130,12 +178,7 @@ bool CopyElementsByPositionBehavior(const kort::IElement& copy, const Rise& rise
     if (const auto* pPlanes = kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(pSourcePlane);
         pPlanes && pPlanes->GetTopPlaneId().IsValid())
         top.emplace(rise, pPlanes->GetTopPlaneHeight()).above += pPlanes->GetTopOffset();
-    if (!FitBase(copy, *pSourcePlane, rise))
-        return false;
-    if (auto* pPlanes = kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(copy.GetPosition()->GetAssociatedPlane());
-        pPlanes && top)
-        FitTop(*pPlanes, *top, rise);
-    return true;
+    return FitBase(copy, *pSourcePlane, top, rise);
 }
 
 void CopyElementsByBuildingStorey(const kort::IElement& copy, const Rise& rise)
