@@ -363,6 +363,33 @@ TEST_F(Plates, ACopyKeepsItsAttachmentOnlyWithItsPlateOrAtItsHeight)
     EXPECT_EQ(HeightOf(source), 3200);
 }
 
+TEST_F(Plates, ACopyWithADoorRisesToTheLevelAboveWhetherItsPlateComesAlongOrNot)
+{
+    // The wall is attached to the underside of the slab, at 2300. Its top is tied to no level, and stays 3000 above
+    // its base once the copy has left the plate.
+    const ElementId upperId = model.AddLevel(3000);
+    const ElementId door = model.AddDoor(wall, 1000);
+    Attach({wall}, ON_SLAB);
+    ASSERT_EQ(PlateOf(wall), slab);
+    vy::ClipBoard& clipBoard = *vy::ClipBoard::Get();
+    for (const bool withPlate : {false, true})
+    {
+        clipBoard.Copy(model.Doc(), model.Plan(), withPlate ? ElementIds{wall, door, slab} : ElementIds{wall, door});
+
+        ASSERT_THAT(example::Paste(model, {upperId}, clipBoard.GetMinPt()), Not(IsEmpty())) << withPlate;
+
+        const ElementId copy = model.Ids(BuiltIn::BICU_STRUCTURE_WALL).back();
+        EXPECT_NEAR(PlaceOf(copy).z, 3000, EXACT) << withPlate;
+        EXPECT_NEAR(HeightOf(copy), withPlate ? 2300 : 3000, EXACT) << withPlate;
+        EXPECT_EQ(PlateOf(copy), withPlate ? model.Ids(BuiltIn::BICU_STRUCTURE_FLOOR).back() : ElementId())
+            << withPlate;
+        const ElementData& copiedDoor = model.Data(model.Ids(BuiltIn::BICU_NEW_DOOR).back());
+        EXPECT_EQ(copiedDoor.hostId, copy) << withPlate;
+        EXPECT_NEAR(copiedDoor.Anchor().z, 3000, EXACT) << withPlate;
+        host.Undo();
+    }
+}
+
 TEST_F(Plates, AnAttachmentThatWouldLeaveAnOpeningOutsideDoesNotHold)
 {
     model.AddDoor(wall, 1000);

@@ -38,4 +38,45 @@ TEST_F(Position, TheTopOfAWallComesDownNoFurtherThanItsOpenings)
     }
 }
 
+TEST_F(Position, TheBaseOfAWallGoesUpNoFurtherThanItsOpeningsAllow)
+{
+    // Both walls stand on the ground and are 3000 high, each with a door 2100 high. The first ends at the level at
+    // 3000; the top of the second is tied to no level, and goes along when the wall is put on another level.
+    const ElementId middle = model.AddLevel(1000);
+    model.AddLevel(3000);
+    const ElementId tied = model.AddWall({0, 0}, {6000, 0});
+    const ElementId loose = model.AddWall({0, 2000}, {6000, 2000});
+    model.Change(loose, [](ElementData& data) { *data.Get<headless::Top>() = {.offset = 3000}; });
+    const ElementId doors[] = {model.AddDoor(tied, 3000), model.AddDoor(loose, 3000)};
+    const auto planes = [&](ElementId wall) {
+        return model.Doc()->GetElement(wall)->GetPosition()->GetAssociatedPlane();
+    };
+    const struct
+    {
+        const char* what;
+        ElementId wall;
+        std::function<void()> change;
+        double base;
+        double top;
+    } cases[] = {
+        // The door would end 100 above the top.
+        {"an offset that takes the door out", tied, [&] { planes(tied)->SetBaseOffset(1000); }, 0, 3000},
+        {"a plane that takes the door out", tied, [&] { planes(tied)->SetBasePlaneId(middle); }, 0, 3000},
+        {"an offset that brings the door to the top", tied, [&] { planes(tied)->SetBaseOffset(900); }, 900, 3000},
+        {"an offset below the ground", tied, [&] { planes(tied)->SetBaseOffset(-500); }, -500, 3000},
+        {"a plane that the top follows", loose, [&] { planes(loose)->SetBasePlaneId(middle); }, 1000, 4000},
+        {"an offset that the top does not follow", loose, [&] { planes(loose)->SetBaseOffset(1000); }, 0, 3000},
+    };
+    for (const auto& [what, wall, change, base, top] : cases)
+    {
+        const ElementId door = doors[wall == tied ? 0 : 1];
+        const double sillBefore = model.Data(door).Anchor().z - model.Data(wall).Anchor().z;
+        Edit(change);
+        EXPECT_NEAR(model.Data(wall).Anchor().z, base, EXACT) << what;
+        EXPECT_NEAR(model.Data(wall).Anchor().z + model.Data(wall).SolidHeight(), top, EXACT) << what;
+        EXPECT_NEAR(model.Data(door).Anchor().z - model.Data(wall).Anchor().z, sillBefore, EXACT) << what;
+        host.Undo();
+    }
+}
+
 } // namespace

@@ -17,6 +17,34 @@ Coordinate3d DrawingPlaneOf(const ElementData& data)
     return PlaneWithNormal(data.Anchor(), data.normal);
 }
 
+/// Where the element's solid ends above. For a wall or column, this does not depend on where its base is.
+double TopOf(const ElementData& data)
+{
+    return data.Anchor().z + data.SolidHeight();
+}
+
+/// Whether a wall or column may take the top that `changed` gives it, with its base `rise` higher and its openings
+/// going along. A change may always leave the openings more room, so that one made in steps can pass through a state
+/// that is too tight already; otherwise it may not let one stand out of the top, nor the base rise above it. A top that
+/// is or was attached to a plate is held up by the openings at the next regeneration, where the plate is too low.
+bool KeepsOpeningsIn(const Element& element, const ElementData& changed, double rise)
+{
+    const Top* pTop = changed.Get<Top>();
+    if (!pTop || pTop->plateId.IsValid() || pTop->attachedHeight || pTop->inheritedAt)
+        return true;
+    const double lowest = LowestTop(element);
+    const double room = TopOf(changed) - (lowest + rise);
+    return room >= -LENGTH_EPS || room >= TopOf(element.Data()) - lowest - LENGTH_EPS;
+}
+
+/// A top that is tied to no plane stands on the base plane, and goes along with it.
+void TieBase(ElementData& data, const PlaneTie& tie)
+{
+    data.base = tie;
+    if (Top* pTop = data.Get<Top>(); pTop && !pTop->plane.id.IsValid())
+        pTop->plane.height = tie.height;
+}
+
 class CurveGeometry final : public Component<IPositionCurve2d>
 {
 public:
@@ -70,20 +98,16 @@ public:
     }
 
 private:
-    /// A top may always go up, so that a change made in steps can pass through one that is too low already. It may
-    /// not come down past the top of an opening, which would then stand out of the wall.
+    /// A top may always go up. It may not come down past the top of an opening, which would then stand out of the
+    /// wall.
     template <class Change>
     void ChangeTop(const Change& change)
     {
         ElementData data = Data();
         change(data);
-        const double top = TopOf(data);
-        if (top < TopOf(Data()) - LENGTH_EPS && top < LowestTop(m_element) - LENGTH_EPS)
-            return;
-        m_element.Replace(std::move(data));
+        if (KeepsOpeningsIn(m_element, data, 0))
+            m_element.Replace(std::move(data));
     }
-
-    static double TopOf(const ElementData& data) { return data.Anchor().z + data.SolidHeight(); }
 };
 
 class Position final : public Component<IElementPosition>
@@ -162,17 +186,20 @@ PlaneTie TieTo(const Document& document, ElementId planeId)
 void SetBasePlane(Element& element, ElementId planeId)
 {
     const PlaneTie tie = TieTo(element.Doc(), planeId);
-    ShiftBase(element, tie.height - element.Data().base.height);
-    element.Edit([&](ElementData& data) {
-        data.base = tie;
-        if (Top* pTop = data.Get<Top>(); pTop && !pTop->plane.id.IsValid())
-            pTop->plane.height = tie.height;
-    });
+    const double rise = tie.height - element.Data().base.height;
+    ElementData tied = element.Data();
+    TieBase(tied, tie);
+    if (!KeepsOpeningsIn(element, tied, rise))
+        return;
+    ShiftBase(element, rise);
+    element.Edit([&](ElementData& data) { TieBase(data, tie); });
 }
 
 void SetBaseOffset(Element& element, double offset)
 {
-    ShiftBase(element, element.Data().base.height + offset - element.Data().Anchor().z);
+    const double rise = element.Data().base.height + offset - element.Data().Anchor().z;
+    if (KeepsOpeningsIn(element, element.Data(), rise))
+        ShiftBase(element, rise);
 }
 
 } // namespace headless
