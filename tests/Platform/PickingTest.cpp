@@ -4,6 +4,7 @@
 #include "kort/PickActions.h"
 #include "kort/Selection.h"
 #include "kort/TransformUtils.h"
+#include "kort/UiView.h"
 
 #include <random>
 
@@ -53,6 +54,34 @@ struct Picking : EditTest
         return point;
     }
 
+    /// Walls near the origin and at survey coordinates, with what they host and what stands by them, some long and
+    /// some round, moved about and moved back.
+    ElementIds AddScatteredModel()
+    {
+        ElementIds ids;
+        for (int i = 0; i < 40; ++i)
+        {
+            const Vector3d at =
+                (i % 2 == 0 ? SURVEY : Vector3d::Zero) + Vector3d{UpTo(40000) - 20000, UpTo(40000) - 20000};
+            const Vector3d way = Polar(i % 10 == 0 ? 3e6 : 2000 + UpTo(9000), UpTo(360));
+            const ElementId wall = model.AddWall(
+                i % 3 == 0 ? Arc(at, at + way + Vector3d::UnitZ.Cross(way), at + way * 2) : Line(at, at + way));
+            ids.insert(ids.end(),
+                       {wall, model.AddWindow(wall, 1000), model.AddGrip(wall, 1),
+                        model.AddPostPouredStrip(at - way, at), model.AddAssembly({model.AddColumn(at - way)}),
+                        model.AddLine(at, at + Vector3d{500, 0, UpTo(9000)})});
+        }
+        for (const Vector3d& way : {Vector3d{70000, -5000}, {-300, 1e6}})
+            Edit([&] {
+                kort::MoveUtils::MoveElements(model.Doc(), {ids[0], ids[3], ids[4], ids[6], ids[11]}, way, nullptr);
+            });
+        host.Undo();
+        return ids;
+    }
+
+    double UpTo(unsigned limit) { return static_cast<double>(random() % limit); }
+
+    std::mt19937 random{1};
     bool isPickEnded = false;
 };
 
@@ -91,24 +120,7 @@ TEST_F(Picking, OfLinesThatCoverEachOtherTheOneInFrontComesFirst)
 
 TEST_F(Picking, FindsEveryElementWhoseLinesAreUnderTheCursorAfterMovesAndUndo)
 {
-    std::mt19937 random(1);
-    const auto upTo = [&](unsigned limit) { return static_cast<double>(random() % limit); };
-    ElementIds ids;
-    for (int i = 0; i < 40; ++i)
-    {
-        const Vector3d at = (i % 2 == 0 ? SURVEY : Vector3d::Zero) + Vector3d{upTo(40000) - 20000, upTo(40000) - 20000};
-        const Vector3d way = Polar(i % 10 == 0 ? 3e6 : 2000 + upTo(9000), upTo(360));
-        const ElementId wall = model.AddWall(i % 3 == 0 ? Arc(at, at + way + Vector3d::UnitZ.Cross(way), at + way * 2)
-                                                        : Line(at, at + way));
-        ids.insert(ids.end(), {wall, model.AddWindow(wall, 1000), model.AddGrip(wall, 1),
-                               model.AddPostPouredStrip(at - way, at), model.AddAssembly({model.AddColumn(at - way)}),
-                               model.AddLine(at, at + Vector3d{500, 0, upTo(9000)})});
-    }
-    for (const Vector3d& way : {Vector3d{70000, -5000}, {-300, 1e6}})
-        Edit([&] {
-            kort::MoveUtils::MoveElements(model.Doc(), {ids[0], ids[3], ids[4], ids[6], ids[11]}, way, nullptr);
-        });
-    host.Undo();
+    const ElementIds ids = AddScatteredModel();
 
     for (const ElementId viewId : {model.Plan(), model.Elevation(), model.ThreeD()})
     {
@@ -118,8 +130,65 @@ TEST_F(Picking, FindsEveryElementWhoseLinesAreUnderTheCursorAfterMovesAndUndo)
             const auto leaves = headless::LeavesOf(*model.Doc()->Find(id)->Shape());
             const Curve* pCurve = headless::CurveOf(*leaves[random() % std::min<std::size_t>(leaves.size(), 12)]);
             const Vector3d point =
-                pCurve ? pCurve->PointAt(pCurve->Length() * upTo(5) / 4) : CurveOf(model.Data(id).ownerId).End();
-            EXPECT_THAT(CandidatesAt(point + Polar(49, upTo(360))), Contains(id)) << PrintToString(point);
+                pCurve ? pCurve->PointAt(pCurve->Length() * UpTo(5) / 4) : CurveOf(model.Data(id).ownerId).End();
+            EXPECT_THAT(CandidatesAt(point + Polar(49, UpTo(360))), Contains(id)) << PrintToString(point);
+        }
+    }
+}
+
+/// Whether the ray passes through the box, grown by the margin on every side.
+bool Pierces(const headless::Ray& ray, const kort::Box3d& box, double margin)
+{
+    double enter = -std::numeric_limits<double>::infinity();
+    double leave = std::numeric_limits<double>::infinity();
+    for (const auto axis : {&Vector3d::x, &Vector3d::y, &Vector3d::z})
+    {
+        const double low = box.GetMin().*axis - margin - ray.origin.*axis;
+        const double high = box.GetMax().*axis + margin - ray.origin.*axis;
+        const double slope = ray.direction.*axis;
+        if (slope == 0 && (low > 0 || high < 0))
+            return false;
+        if (slope != 0)
+        {
+            enter = std::max(enter, std::min(low, high) / slope);
+            leave = std::min(leave, std::max(low, high) / slope);
+        }
+    }
+    return enter <= leave;
+}
+
+// A pick looks only at what the index offers. It finds what a look at every element would find, in the same order,
+// when the index offers every element whose graphics the ray passes near, in the order of creation.
+TEST_F(Picking, TheIndexOffersAllThatAScanOfEveryElementWouldFind)
+{
+    AddScatteredModel();
+    const headless::Document& document = *model.Doc();
+    std::vector<std::pair<const headless::Element*, kort::Box3d>> scanned;
+    for (const headless::Element* pElement : document.All())
+        if (const kort::IGraphicsElementShape* pShape = pElement->Shape())
+            scanned.emplace_back(pElement, pShape->GetBox());
+
+    for (const ElementId viewId : {model.Plan(), model.Elevation(), model.ThreeD()})
+    {
+        host.SwitchView(model, viewId);
+        const double tolerance = kort::UiViewUtility::GetPickTolerance(*host.CurrentView());
+        for (const auto& [pAimed, aimedBox] : scanned)
+        {
+            const Vector3d size = aimedBox.GetMax() - aimedBox.GetMin();
+            const Vector3d point =
+                aimedBox.GetMin() + Vector3d{size.x * UpTo(101), size.y * UpTo(101), size.z * UpTo(101)} / 100;
+            const auto opLine = kort::UiViewUtility::WorldPositionToWorldRay(*host.CurrentView(), point);
+            const headless::Ray ray{opLine->GetStartPoint(), opLine->GetDirection()};
+
+            std::vector<const headless::Element*> expected;
+            for (const auto& [pElement, box] : scanned)
+                if (Pierces(ray, box, tolerance))
+                    expected.push_back(pElement);
+            const std::vector<headless::Element*> offered = document.Along(ray, tolerance);
+            EXPECT_TRUE(std::ranges::is_sorted(offered, {}, &headless::Element::Id));
+            for (const headless::Element* pElement : expected)
+                EXPECT_THAT(offered, Contains(pElement))
+                    << PrintToString(pElement->Id()) << " at " << PrintToString(point);
         }
     }
 }
