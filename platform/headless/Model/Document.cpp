@@ -117,8 +117,9 @@ std::vector<Element*> Document::OfCategory(const UniIdentity& category) const
 std::vector<Element*> Document::TiedTo(ElementId id, const Ties& ties) const
 {
     std::vector<Element*> elements;
-    for (auto next = ties.lower_bound({id, ElementId()}); next != ties.end() && next->first == id; ++next)
-        elements.push_back(Find(next->second));
+    if (const auto found = ties.find(id); found != ties.end())
+        for (const ElementId tiedId : found->second)
+            elements.push_back(Find(tiedId));
     return elements;
 }
 
@@ -225,9 +226,10 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
 {
     const auto note = [&](Ties& ties, ElementId id) {
         if (id.IsValid() && isEntering)
-            ties.emplace(id, element.Id());
-        else if (id.IsValid())
-            ties.erase({id, element.Id()});
+            ties[id].insert(element.Id());
+        else if (const auto found = ties.find(id);
+                 found != ties.end() && found->second.erase(element.Id()) > 0 && found->second.empty())
+            ties.erase(found);
     };
     for (const ElementId id : element.Data().Dependencies())
         note(m_dependents, id);

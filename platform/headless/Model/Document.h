@@ -106,8 +106,9 @@ private:
         std::vector<Record> records;
     };
 
-    /// Pairs of an element and one that depends on it.
-    using Ties = std::set<std::pair<ElementId, ElementId>>;
+    /// For an element, those that depend on it, in ascending order. Hashed, so that finding them costs the same however
+    /// large the model is: a search through one tree of all the pairs strays through memory that large.
+    using Ties = std::unordered_map<ElementId, kort::ElementIdSet>;
 
     std::vector<Element*> Existing(const ElementIds& ids) const;
     std::vector<Element*> TiedTo(ElementId id, const Ties& ties) const;
