@@ -192,7 +192,7 @@ TEST_F(Clip, LandsAWallWithADoorAsHighAsItselfWholeOnAHigherOrALowerLevel)
     {
         const double height = model.Data(baseId).base.height;
         const ElementId wallId = model.AddWall({0, y, height}, {6000, y, height});
-        model.Change(wallId, [&](ElementData& wall) { *wall.Get<Top>() = top; });
+        model.Change(wallId, [&top = top](ElementData& wall) { *wall.Get<Top>() = top; });
         const ElementId doorId = model.AddDoor(wallId, 3000);
         ASSERT_TRUE(clipBoard.Copy(model.Doc(), model.AddView(kort::ModelViewType::Plan, fromId), {wallId, doorId}));
 

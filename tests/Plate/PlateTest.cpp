@@ -199,12 +199,12 @@ TEST_F(Plates, TheRegeneratorAndTheCommitAgreeThatAPinnedElementFollowsItsPlateA
     for (const auto& [what, id, change, isFollowed, height, plateId] : cases)
     {
         const auto before = model.TakeSnapshot();
-        Edit([&] {
-            change();
-            EXPECT_EQ(model.Doc()->GetRegenerator()->Regenerate(id), isFollowed) << what;
-            EXPECT_EQ(attachmentOf(id)->GetAttachResult(), isFollowed && plateId.IsValid()) << what;
-            EXPECT_EQ(HeightOf(id), height) << what;
-        });
+        const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"编辑", true);
+        change();
+        EXPECT_EQ(model.Doc()->GetRegenerator()->Regenerate(id), isFollowed) << what;
+        EXPECT_EQ(attachmentOf(id)->GetAttachResult(), isFollowed && plateId.IsValid()) << what;
+        EXPECT_EQ(HeightOf(id), height) << what;
+        opTransaction->Commit();
         EXPECT_EQ(HeightOf(id), height) << what;
         EXPECT_EQ(PlateOf(id), plateId) << what;
         // What the pin refuses is given back at the commit.
