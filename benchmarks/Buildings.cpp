@@ -1,12 +1,12 @@
 // Workloads on walls, with their joins, doors and attachments.
 
 #include "Measure.h"
+#include "QuarterTurn.h"
 #include "Setup/Commands.h"
 #include "VyCommonEdit/ActionBreak.h"
 #include "VyCommonEdit/ActionDeleteSelection.h"
 #include "VyCommonEdit/ActionModifyInput.h"
 #include "VyCommonEdit/ActionRadialPatternCreator.h"
-#include "VyCommonEdit/ActionRotateElement.h"
 #include "VyCommonEdit/ActionTrimMultiElement.h"
 #include "VyCommonEdit/ClipBoard.h"
 #include "VyCommonEdit/VyLinearArrayUtils.h"
@@ -58,18 +58,6 @@ struct Grid
     {
         return Coincide(model.Data(wallIds[2]).AsCurve()->End(), point);
     }
-
-    /// Up to the last click of a quarter turn about the origin.
-    void BeginRotation()
-    {
-        host.Select(wallIds);
-        host.Start<vy::ActionRotateElement>();
-        host.Click({0, 0});
-        host.Click({0, -5000});
-        host.Move(END_OF_ROTATION);
-    }
-
-    static constexpr Vector3d END_OF_ROTATION{-5000, 0};
 
     Model model;
     headless::Host host{model};
@@ -128,7 +116,7 @@ void RotateWalls(State& state)
 {
     Grid grid(state.range());
     Measure(
-        state, [&] { grid.BeginRotation(); }, [&] { grid.host.Click(Grid::END_OF_ROTATION); },
+        state, [&] { QuarterTurn::Begin(grid.host, grid.wallIds); }, [&] { grid.host.Click(QuarterTurn::END); },
         [&] {
             return grid.SecondWallEndsAt({0, -8000}) && grid.JoinCount() == grid.joinCount && grid.host.Undo();
         });
@@ -210,8 +198,8 @@ void WallMemory(State& state)
 {
     MeasureMemory(state, "bytes_per_wall", [&] {
         Grid grid(state.range());
-        grid.BeginRotation();
-        grid.host.Click(Grid::END_OF_ROTATION);
+        QuarterTurn::Begin(grid.host, grid.wallIds);
+        grid.host.Click(QuarterTurn::END);
     });
 }
 

@@ -1,10 +1,10 @@
 // Each workload goes through the add-in's public interface on model lines, with undo on and the commit included.
 
 #include "Measure.h"
+#include "QuarterTurn.h"
 #include "Setup/Commands.h"
 #include "VyCommonEdit/ActionBreak.h"
 #include "VyCommonEdit/ActionDeleteSelection.h"
-#include "VyCommonEdit/ActionRotateElement.h"
 #include "VyCommonEdit/ClipBoard.h"
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "headless/Host/Host.h"
@@ -38,18 +38,6 @@ struct Drawing
     {
         return headless::Coincide(model.Data(ids.front()).AsCurve()->End(), point);
     }
-
-    /// Up to the last click of a quarter turn about the origin.
-    void BeginRotation()
-    {
-        host.Select(ids);
-        host.Start<vy::ActionRotateElement>();
-        host.Click({0, 0});
-        host.Click({0, -5000});
-        host.Move(END_OF_ROTATION);
-    }
-
-    static constexpr Vector3d END_OF_ROTATION{-5000, 0};
 
     Model model;
     headless::Host host{model};
@@ -95,7 +83,7 @@ void Rotate(State& state)
 {
     Drawing drawing(state.range());
     Measure(
-        state, [&] { drawing.BeginRotation(); }, [&] { drawing.host.Click(Drawing::END_OF_ROTATION); },
+        state, [&] { QuarterTurn::Begin(drawing.host, drawing.ids); }, [&] { drawing.host.Click(QuarterTurn::END); },
         [&] {
             return drawing.FirstLineEndsAt({0, -1000}) && drawing.host.Undo();
         });
@@ -226,10 +214,10 @@ void Memory(State& state)
 {
     MeasureMemory(state, "bytes_per_line", [&] {
         Drawing drawing(state.range());
-        drawing.BeginRotation();
+        QuarterTurn::Begin(drawing.host, drawing.ids);
         for (const kort::ElementId id : drawing.ids)
             drawing.model.Doc()->Find(id)->Shape();
-        drawing.host.Click(Drawing::END_OF_ROTATION);
+        drawing.host.Click(QuarterTurn::END);
     });
 }
 
