@@ -71,7 +71,7 @@ BoxIndex::Place BoxIndex::Add(kort::ElementId id, const Box3d& box)
         const int eighth = cube.EighthOf(centre);
         kort::OwnerPtr<Cell>& opChild = pCell->children[eighth];
         if (!opChild)
-            opChild = kort::MakeOwner<Cell>(Cell{pCell});
+            opChild = kort::MakeOwner<Cell>(Cell{pCell, std::pmr::list<Entry>(&m_memory)});
         pCell = opChild.get();
         cube = cube.Eighth(eighth);
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <list>
+#include <memory_resource>
 
 namespace headless
 {
@@ -26,7 +27,7 @@ public:
         Cell* pCell;
     };
     /// Where a box is filed, so that it is taken out without a search, however crowded its cell.
-    using Place = std::list<Entry>::const_iterator;
+    using Place = std::pmr::list<Entry>::const_iterator;
 
     Place Add(kort::ElementId id, const Box3d& box);
     void Remove(Place place);
@@ -41,7 +42,7 @@ private:
     struct Cell
     {
         Cell* pParent = nullptr;
-        std::list<Entry> entries;
+        std::pmr::list<Entry> entries;
         std::array<kort::OwnerPtr<Cell>, 8> children;
     };
 
@@ -50,7 +51,9 @@ private:
     template <class Test>
     kort::ElementIds Find(const Test& test) const;
 
-    Cell m_root;
+    /// The entries of all cells, side by side.
+    std::pmr::unsynchronized_pool_resource m_memory;
+    Cell m_root{nullptr, std::pmr::list<Entry>(&m_memory)};
 };
 
 } // namespace headless

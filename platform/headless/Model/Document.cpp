@@ -128,6 +128,16 @@ std::vector<Element*> Document::Dependents(ElementId id) const
     return TiedTo(id, m_dependents);
 }
 
+std::vector<Element*> Document::Held(ElementId id) const
+{
+    return TiedTo(id, m_held);
+}
+
+std::vector<Element*> Document::AttachedTo(ElementId id) const
+{
+    return TiedTo(id, m_attached);
+}
+
 std::vector<Element*> Document::JoinablesNear(const Box3d& box) const
 {
     std::vector<Element*> elements = Existing(m_extents.Touching(box));
@@ -231,8 +241,14 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
                  found != ties.end() && found->second.erase(element.Id()) > 0 && found->second.empty())
             ties.erase(found);
     };
-    for (const ElementId id : element.Data().Dependencies())
+    const ElementData& data = element.Data();
+    for (const ElementId id : data.Dependencies())
         note(m_dependents, id);
+    if (!data.Get<Relation>())
+        for (const ElementId id : {data.hostId, data.ownerId})
+            note(m_held, id);
+    if (const Top* pTop = data.Get<Top>())
+        note(m_attached, pTop->plateId);
     if (element.Is(Kind::Grip))
         note(m_grips, element.Data().ownerId);
 }

@@ -6,6 +6,10 @@
 #include "headless/Model/Element.h"
 #include "kort/Document.h"
 
+#include <memory_resource>
+#include <set>
+#include <unordered_map>
+
 namespace headless
 {
 
@@ -46,6 +50,10 @@ public:
     std::vector<Element*> OfCategory(const UniIdentity& category) const;
     /// The elements that have this one among their `ElementData::Dependencies`.
     std::vector<Element*> Dependents(ElementId id) const;
+    /// Of those, the ones that are no relation and name it as their host or owner: what goes where it goes.
+    std::vector<Element*> Held(ElementId id) const;
+    /// Of those, the ones whose top is attached to it.
+    std::vector<Element*> AttachedTo(ElementId id) const;
     /// The joinable elements whose curves may touch the box.
     std::vector<Element*> JoinablesNear(const Box3d& box) const;
     /// The elements whose graphics may come within that distance of the ray. No graphics are built to find them.
@@ -108,7 +116,7 @@ private:
 
     /// For an element, those that depend on it, in ascending order. Hashed, so that finding them costs the same however
     /// large the model is: a search through one tree of all the pairs strays through memory that large.
-    using Ties = std::unordered_map<ElementId, kort::ElementIdSet>;
+    using Ties = std::pmr::unordered_map<ElementId, std::pmr::set<ElementId>>;
 
     std::vector<Element*> Existing(const ElementIds& ids) const;
     std::vector<Element*> TiedTo(ElementId id, const Ties& ties) const;
@@ -137,9 +145,13 @@ private:
     /// These two only grow, and are filtered when read.
     std::map<Kind, ElementIds> m_idsByKind;
     std::map<const UniIdentity*, ElementIds> m_idsByCategory;
-    Ties m_dependents;
+    std::pmr::unsynchronized_pool_resource m_tieMemory;
+    Ties m_dependents{&m_tieMemory};
+    /// Parts of those, so that what an element carries or bears is found without reading its joins.
+    Ties m_held{&m_tieMemory};
+    Ties m_attached{&m_tieMemory};
     /// The grips among them, which are asked for at every change: a slab may have any number of other dependents.
-    Ties m_grips;
+    Ties m_grips{&m_tieMemory};
     BoxIndex m_extents;
 
     std::optional<Step> m_transaction;

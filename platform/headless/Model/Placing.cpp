@@ -200,10 +200,9 @@ std::optional<std::vector<Element*>> WithCarried(const Document& document, const
             elements.push_back(pElement);
     }
     for (std::size_t i = 0; i < elements.size(); ++i)
-        for (Element* pDependent : document.Dependents(elements[i]->Id()))
-            if (IsMovable(*pDependent) && CannotExistWithout(*pDependent, elements[i]->Id()) &&
-                seen.insert(pDependent->Id()).second)
-                elements.push_back(pDependent);
+        for (Element* pHeld : document.Held(elements[i]->Id()))
+            if (IsMovable(*pHeld) && seen.insert(pHeld->Id()).second)
+                elements.push_back(pHeld);
     return elements;
 }
 

@@ -222,14 +222,14 @@ void Settle(Document& document)
 
 std::vector<Element*> HostedBy(const Element& host)
 {
-    std::vector<Element*> elements = host.Doc().Dependents(host.Id());
+    std::vector<Element*> elements = host.Doc().Held(host.Id());
     std::erase_if(elements, [&](const Element* pElement) { return pElement->Data().hostId != host.Id(); });
     return elements;
 }
 
 std::vector<Element*> PartsOf(const Element& owner)
 {
-    std::vector<Element*> elements = owner.Doc().Dependents(owner.Id());
+    std::vector<Element*> elements = owner.Doc().Held(owner.Id());
     std::erase_if(elements, [&](const Element* pElement) {
         return pElement->Data().ownerId != owner.Id() || pElement->Is(Kind::Grip);
     });

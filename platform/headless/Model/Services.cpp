@@ -23,8 +23,8 @@ void Document::Services::RegenerateAll()
     for (Element* pChanged : document.TakeUnregenerated())
     {
         FollowAttachment(*pChanged);
-        for (Element* pDependent : document.Dependents(pChanged->Id()))
-            FollowAttachment(*pDependent);
+        for (Element* pAttached : document.AttachedTo(pChanged->Id()))
+            FollowAttachment(*pAttached);
     }
 }
 
