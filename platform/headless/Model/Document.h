@@ -115,7 +115,8 @@ private:
     };
 
     /// For an element, those that depend on it, in ascending order. Hashed, so that finding them costs the same however
-    /// large the model is: a search through one tree of all the pairs strays through memory that large.
+    /// large the model is: a search through one tree of all the pairs strays through memory that large. Their nodes
+    /// come from one pool, and lie side by side rather than among the elements.
     using Ties = std::pmr::unordered_map<ElementId, std::pmr::set<ElementId>>;
 
     std::vector<Element*> Existing(const ElementIds& ids) const;
@@ -147,10 +148,10 @@ private:
     std::map<const UniIdentity*, ElementIds> m_idsByCategory;
     std::pmr::unsynchronized_pool_resource m_tieMemory;
     Ties m_dependents{&m_tieMemory};
-    /// Parts of those, so that what an element carries or bears is found without reading its joins.
+    /// Parts of those, so that what an element carries or bears is found without reading its joins: see `Held` and
+    /// `AttachedTo`. The grips, which are asked for at every change: a slab may have any number of other dependents.
     Ties m_held{&m_tieMemory};
     Ties m_attached{&m_tieMemory};
-    /// The grips among them, which are asked for at every change: a slab may have any number of other dependents.
     Ties m_grips{&m_tieMemory};
     BoxIndex m_extents;
 
