@@ -1,5 +1,6 @@
 #include "CurveEdit/Offset/ActionOffsetBehavior.h"
 #include "CurveEdit/Offset/PickConnectedElements.h"
+#include "CurveEdit/Offset/PointGrid.h"
 #include "Support/Fixture.h"
 #include "headless/Foundation/Text.h"
 #include "headless/Geometry/CurveObjects.h"
@@ -182,6 +183,25 @@ TEST(ConnectedSearch, FindsTheSameRunAsASearchWithoutAnIndex)
         }
     }
     EXPECT_THAT(loops, SizeIs(4)) << "the grids must cut a run in every way";
+}
+
+TEST(ConnectedSearch, FindsEveryValueAtAPointWhenMoreWereAddedThanExpected)
+{
+    // On a corner of the cells, and nearer to it than the tolerance.
+    const Vector2d points[] = {{1.0 / 32, -1.0 / 32}, {1.0 / 32 + 1e-7, -1.0 / 32}, {7000, 3000}, {SURVEY.x, SURVEY.y}};
+    vy::PointGrid<int> grid(1);
+    for (int value = 0; value < 400; ++value)
+        grid.Add(points[value % std::size(points)], value);
+    const auto valuesAt = [&](const Vector2d& point) {
+        std::set<int> values;
+        grid.ForEachAt(point, [&](int value) { values.insert(value); });
+        return values;
+    };
+    EXPECT_THAT(valuesAt(points[0]), SizeIs(200));
+    EXPECT_EQ(valuesAt(points[1]), valuesAt(points[0]));
+    EXPECT_THAT(valuesAt(points[2]), SizeIs(100));
+    EXPECT_THAT(valuesAt(points[3]), AllOf(SizeIs(100), Contains(3), Contains(399)));
+    EXPECT_THAT(valuesAt({7000, 3001}), IsEmpty());
 }
 
 using DefaultOffsetBehavior = EditTest;
