@@ -12,19 +12,47 @@ using kort::Constants;
 namespace
 {
 
-bool EndsAt(const kort::ICurve2d& curve, const kort::Vector2d& point)
+kort::Vector2d TangentAt(const kort::ICurve2d& curve, const kort::Vector2d& point)
 {
-    return vy::IsSamePoint(curve.GetStartPoint(), point) || vy::IsSamePoint(curve.GetEndPoint(), point);
+    bool isFound = false;
+    return curve.GetTangent(curve.GetParameter(point, Constants::LENGTH_EPS, isFound));
 }
 
 kort::Vector2d DirectionInto(const kort::ICurve2d& curve, const kort::Vector2d& joint)
 {
-    const bool isStart = vy::IsSamePoint(curve.GetStartPoint(), joint);
-    bool isFound = false;
-    const kort::Vector2d tangent = curve.GetTangent(
-        curve.GetParameter(isStart ? curve.GetStartPoint() : curve.GetEndPoint(), Constants::LENGTH_EPS, isFound));
-    return isStart ? tangent : -tangent;
+    return vy::IsSamePoint(curve.GetStartPoint(), joint) ? TangentAt(curve, curve.GetStartPoint())
+                                                         : -TangentAt(curve, curve.GetEndPoint());
 }
+
+/// What a step of the walk reads of a curve, for all the curves side by side rather than strewn over the curves
+/// themselves: a walk through a large drawing would otherwise wait on memory at every joint.
+struct Ends
+{
+    static Ends Of(const kort::ICurve2d& curve)
+    {
+        const kort::Vector2d start = curve.GetStartPoint();
+        const kort::Vector2d end = curve.GetEndPoint();
+        return {start, end, TangentAt(curve, start), -TangentAt(curve, end), curve.GetType() == kort::Curve2dType::Arc};
+    }
+
+    bool Has(const kort::Vector2d& point) const { return vy::IsSamePoint(start, point) || vy::IsSamePoint(end, point); }
+    /// As `SetSearchedCurveEndPt`.
+    const kort::Vector2d& Across(const kort::Vector2d& joint) const
+    {
+        return vy::IsSamePoint(start, joint) ? end : start;
+    }
+    /// As `DirectionInto`.
+    const kort::Vector2d& Into(const kort::Vector2d& joint) const
+    {
+        return vy::IsSamePoint(start, joint) ? intoStart : intoEnd;
+    }
+
+    kort::Vector2d start;
+    kort::Vector2d end;
+    kort::Vector2d intoStart;
+    kort::Vector2d intoEnd;
+    bool isArc = false;
+};
 
 double LengthOf(const kort::ICurve2d& curve)
 {
@@ -45,31 +73,37 @@ class PickConnectedElements::Candidates
 {
 public:
     explicit Candidates(const ElementCurves& curves)
-        : m_curves(curves), m_isRemoved(curves.size()), m_ends(2 * curves.size())
+        : m_curves(curves), m_isRemoved(curves.size()), m_joints(2 * curves.size())
     {
+        m_ends.reserve(curves.size());
         for (std::uint32_t i = 0; i < curves.size(); ++i)
         {
             const kort::ICurve2d* pCurve = curves[i].opCurve.get();
+            // A curve that is left out keeps its place, so that the others keep theirs.
+            m_ends.push_back(pCurve ? Ends::Of(*pCurve) : Ends{});
             VY_CHECK_ITEM(pCurve, L"(*itCurve2d)为空");
-            if (vy::IsSamePoint(pCurve->GetStartPoint(), pCurve->GetEndPoint()))
+            if (vy::IsSamePoint(m_ends[i].start, m_ends[i].end))
                 continue;
-            m_ends.Add(pCurve->GetStartPoint(), i);
-            m_ends.Add(pCurve->GetEndPoint(), i);
+            m_joints.Add(m_ends[i].start, i);
+            m_joints.Add(m_ends[i].end, i);
         }
     }
 
     void Remove(const ElementCurve& curve) { m_isRemoved[&curve - m_curves.data()] = true; }
+    const Ends& EndsOf(const ElementCurve& candidate) const { return m_ends[&candidate - m_curves.data()]; }
 
     /// The curve at the joint that makes the largest or the smallest angle with the current one, leaving out those that
-    /// end at `pAvoided`. Null when there is none, and when that curve doubles back.
-    const ElementCurve* Next(const ElementCurve& current, const kort::Vector2d& joint, bool takesLargest,
+    /// end at `pAvoided`. Null when there is none, and when that curve doubles back. `back` is the direction into the
+    /// current curve at the joint.
+    const ElementCurve* Next(const kort::Vector2d& back, const kort::Vector2d& joint, bool takesLargest,
                              const kort::Vector2d* pAvoided) const
     {
         std::vector<std::pair<double, std::uint32_t>> ranks;
-        m_ends.ForEachAt(joint, [&](std::uint32_t i) {
-            if (m_isRemoved[i] || (pAvoided && EndsAt(*m_curves[i].opCurve, *pAvoided)))
+        m_joints.ForEachAt(joint, [&](std::uint32_t i) {
+            if (m_isRemoved[i] || (pAvoided && m_ends[i].Has(*pAvoided)))
                 return;
-            const double angle = GetAdjacentCurveAngle(current.opCurve.get(), m_curves[i].opCurve.get(), joint);
+            // As `GetAdjacentCurveAngle`.
+            const double angle = kort::Vector2dUtils::GetAngle(back, m_ends[i].Into(joint));
             ranks.emplace_back(takesLargest ? -angle : angle, i);
         });
         if (ranks.empty())
@@ -77,7 +111,7 @@ public:
         const double angle = std::abs(std::ranges::min(ranks).first);
         if (angle <= Constants::ANGLE_EPS || angle >= Constants::MATH_2PI - Constants::ANGLE_EPS)
             return nullptr;
-        return &m_curves[Bending(current, joint, takesLargest, ranks)];
+        return &m_curves[Bending(back, joint, takesLargest, ranks)];
     }
 
 private:
@@ -86,21 +120,18 @@ private:
     /// A straight wall and a curved one may set off along one tangent, and rounding alone would then choose. So they
     /// are told apart by their points that lie equally far from the joint along them, at most half way along the
     /// shortest.
-    std::uint32_t Bending(const ElementCurve& current, const kort::Vector2d& joint, bool takesLargest,
+    std::uint32_t Bending(const kort::Vector2d& back, const kort::Vector2d& joint, bool takesLargest,
                           std::vector<std::pair<double, std::uint32_t>>& ranks) const
     {
         const double least = std::ranges::min(ranks).first;
         std::erase_if(ranks, [&](const auto& rank) { return rank.first > least + Constants::ANGLE_EPS; });
         // Lines that set off alike lie on each other, and the finer angle between them still holds.
-        const auto isArc = [&](const auto& rank) {
-            return m_curves[rank.second].opCurve->GetType() == kort::Curve2dType::Arc;
-        };
+        const auto isArc = [&](const auto& rank) { return m_ends[rank.second].isArc; };
         if (std::ranges::none_of(ranks, isArc))
             return std::ranges::min(ranks).second;
         double length = Constants::MATH_INFINITY;
         for (const auto& rank : ranks)
             length = std::min(length, LengthOf(*m_curves[rank.second].opCurve) / 2);
-        const kort::Vector2d back = DirectionInto(*current.opCurve, joint);
         for (auto& [rank, i] : ranks)
         {
             // Measured from the tangent, so that a curve that bends back past the current one does not come round.
@@ -116,7 +147,8 @@ private:
 
     const ElementCurves& m_curves;
     std::vector<bool> m_isRemoved;
-    vy::PointGrid<std::uint32_t> m_ends;
+    std::vector<Ends> m_ends;
+    vy::PointGrid<std::uint32_t> m_joints;
 };
 
 /// The points of the run from its front to its back.
@@ -171,24 +203,26 @@ void PickConnectedElements::SearchAdjacentCurvesOnPlane(bool turnsRight, const E
     {
         Side side;
         kort::Vector2d point;
-        const ElementCurve* pCurve;
+        /// Into the run's last curve on this side.
+        kort::Vector2d back;
         LoopState state = LoopState::None;
     };
-    OpenEnd start{Side::Start, pPicked->opCurve->GetStartPoint(), pPicked};
-    OpenEnd end{Side::End, pPicked->opCurve->GetEndPoint(), pPicked};
+    const kort::ICurve2d& picked = *pPicked->opCurve;
+    OpenEnd start{Side::Start, picked.GetStartPoint(), DirectionInto(picked, picked.GetStartPoint())};
+    OpenEnd end{Side::End, picked.GetEndPoint(), DirectionInto(picked, picked.GetEndPoint())};
     Candidates candidates(curves);
     EndPoints endPoints(*pPicked->opCurve, curves.size());
 
     const auto next = [&](const OpenEnd& open, bool takesLargest, const kort::Vector2d* pAvoided) {
-        return open.state == LoopState::None ? candidates.Next(*open.pCurve, open.point, takesLargest, pAvoided)
-                                             : nullptr;
+        return open.state == LoopState::None ? candidates.Next(open.back, open.point, takesLargest, pAvoided) : nullptr;
     };
     // Answers whether the run has closed.
     const auto extend = [&](OpenEnd& open, const ElementCurve* pNext) {
         DeleteSearchedCurve(pNext, candidates);
-        SetSearchedCurveEndPt(pNext->opCurve.get(), open.point);
+        const Ends& ends = candidates.EndsOf(*pNext);
+        open.point = ends.Across(open.point);
+        open.back = ends.Into(open.point);
         AdjacentCurves.insert(open.side == Side::Start ? AdjacentCurves.begin() : AdjacentCurves.end(), pNext);
-        open.pCurve = pNext;
         open.state = FindLoop(open.side, open.point, AdjacentCurves, endPoints);
         if (open.state == LoopState::None)
             endPoints.Add(open.side, open.point);
