@@ -199,7 +199,7 @@ bool Document::Remove(Element& element)
     Touch(element);
     SetState(element, false, nullptr);
     if (element.IsTransient())
-        m_elements[element.Id().AsInt64() - m_firstId].reset();
+        Free(element.Id());
     return true;
 }
 
@@ -228,14 +228,16 @@ void Document::SetState(Element& element, bool exists, ElementData* pData)
     element.m_exists = exists;
     if (exists && !keepsTies)
         IndexDependencies(element, true);
-    IndexExtent(element);
+    IndexExtent(element, pData != nullptr);
     DropShapes(element);
 }
 
 void Document::IndexDependencies(const Element& element, bool isEntering)
 {
     const auto note = [&](Ties& ties, ElementId id) {
-        if (id.IsValid() && isEntering)
+        if (!id.IsValid())
+            return;
+        if (isEntering)
             ties[id].insert(element.Id());
         else if (const auto found = ties.find(id);
                  found != ties.end() && found->second.erase(element.Id()) > 0 && found->second.empty())
@@ -253,8 +255,12 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
         note(m_grips, element.Data().ownerId);
 }
 
-void Document::IndexExtent(Element& element)
+// A removed element keeps its entry, as it was, for an undo or a rollback that brings it back unchanged: then neither
+// costs a thing here. Those who read the index skip what does not exist.
+void Document::IndexExtent(Element& element, bool isDataSwapped)
 {
+    if (element.m_place && !isDataSwapped)
+        return;
     const Box3d extent = element.m_exists ? element.Data().Extent() : Box3d();
     const std::optional<BoxIndex::Place> old = element.m_place;
     if (old && (*old)->box == extent)

@@ -126,7 +126,7 @@ private:
     Record* Touch(Element& element);
     void SetState(Element& element, bool exists, ElementData* pData);
     void IndexDependencies(const Element& element, bool isEntering);
-    void IndexExtent(Element& element);
+    void IndexExtent(Element& element, bool isDataSwapped);
     void DropShapes(Element& element);
     /// Answers the elements that this leaves gone.
     ElementIds Restore(std::vector<Record>& records);
@@ -134,6 +134,7 @@ private:
     kort::ElementIdSet UnrecordedOwners(const std::vector<Record>& records) const;
     void Announce(const std::vector<Record>& records);
     void Discard(const ElementIds& ids);
+    void Free(ElementId id);
 
     kort::DocumentKind m_kind;
     bool m_isReadOnly = false;

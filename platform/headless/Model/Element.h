@@ -90,7 +90,7 @@ private:
     bool m_exists = false;
     /// The last transaction that took a before-image.
     std::uint64_t m_recordedIn = 0;
-    /// In the document's index, while the element exists and has a location.
+    /// In the document's index, while the element has a location and may exist again.
     std::optional<BoxIndex::Place> m_place;
     mutable kort::OwnerPtr<kort::IGraphicsElementShape> m_opShape;
     mutable kort::OwnerPtr<Components> m_opComponents;
