@@ -70,8 +70,9 @@ public:
 private:
     ClipBoard();
 
+    /// `matchedIds` is shared by the passes of one paste: see `CopyElements`.
     bool PasteOnce(kort::IDocument* pDoc, kort::ElementId viewId, const kort::Vector3d& from, const kort::Vector3d& to,
-                   kort::ElementIds& newIds) const;
+                   kort::ElementIdHashMap& matchedIds, kort::ElementIds& newIds) const;
     kort::Box3d RegenBoundingBox(const kort::IDocument* pDoc, kort::ElementId viewId,
                                  const kort::ElementIds& ids) const;
     kort::Box3d RegenBoundingBoxForSketch(const kort::IDocument* pDoc, kort::ElementId viewId,
