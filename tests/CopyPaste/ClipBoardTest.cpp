@@ -102,7 +102,8 @@ TEST_F(Clip, PastesARoomOntoThreeLevelsAsOneUndoStep)
     EXPECT_THAT(clipBoard.GetMinPt(), IsAt(TO_BOX));
     const Model::Snapshot before = model.TakeSnapshot();
 
-    example::Paste(model, {levelIds[0], levelIds[1], levelIds[2]}, Vector3d{10000, 500, 777} + TO_BOX);
+    // A level that is listed twice takes one copy.
+    example::Paste(model, {levelIds[0], levelIds[1], levelIds[2], levelIds[1]}, Vector3d{10000, 500, 777} + TO_BOX);
 
     for (std::size_t i = 0; i < 3; ++i)
     {
@@ -379,7 +380,8 @@ TEST_F(Clip, KeepsWhatIsInAnEditModeAndWhatIsOutsideApart)
     ExpectRefusal(model, Eq(L"编辑模式外的内容不允许复制到编辑模式内"));
 
     Copy({model.AddLine({0, 500}, {1000, 500})});
-    const ElementIds newIds = example::Paste(model, {ElementId()}, {3000, 3000});
+    // No level counts in an edit mode, so the content is pasted once whatever the levels.
+    const ElementIds newIds = example::Paste(model, {ElementId(), model.Ground(), model.AddLevel(3000)}, {3000, 3000});
     ASSERT_THAT(newIds, SizeIs(1));
     EXPECT_THAT(CurveOf(newIds[0]), Runs({3000, 3000}, {4000, 3000}));
 

@@ -7,6 +7,7 @@
 #include "Support/Guards.h"
 #include "Support/Text.h"
 #include "Support/Unloading.h"
+#include "kort/ValueContainerUtil.h"
 #include "vy/Levels.h"
 
 #include <optional>
@@ -149,7 +150,12 @@ bool ClipBoard::Paste(kort::IDocument* pDoc, const ElementId& viewId, const Vect
         const kort::IElement* pElement = m_pFromDocument->GetElement(id);
         return pElement && InViewOf(*pElement) != InView::No;
     });
-    const std::optional<ElementIds> viewIds = ViewsOfPasses(*pDoc, viewId, m_pasteToLevelIds, isAnyInView);
+    // A level that is listed twice takes one copy. In an edit mode, where no level counts, one copy is all.
+    ElementIds levelIds = m_pasteToLevelIds;
+    kort::ValueContainerUtil::RemoveRepeatItem(levelIds);
+    if (pEditMode && !levelIds.empty())
+        levelIds.resize(1);
+    const std::optional<ElementIds> viewIds = ViewsOfPasses(*pDoc, viewId, levelIds, isAnyInView);
     if (!viewIds)
     {
         SetErrorMessage(Tr(L"粘贴的目标楼层没有平面视图，视图中的图元无法粘贴到该楼层！"));
@@ -157,9 +163,9 @@ bool ClipBoard::Paste(kort::IDocument* pDoc, const ElementId& viewId, const Vect
     }
     // Each family is loaded once, whatever the number of levels.
     kort::ElementIdHashMap matchedIds;
-    for (std::size_t i = 0; i < m_pasteToLevelIds.size(); ++i)
+    for (std::size_t i = 0; i < levelIds.size(); ++i)
     {
-        const ILevel* pToLevel = LevelUtils::GetLevelById(pDoc, m_pasteToLevelIds[i]);
+        const ILevel* pToLevel = LevelUtils::GetLevelById(pDoc, levelIds[i]);
         VY_CHECK(pToLevel || pEditMode, L"目标文档的粘贴楼层为空！", false);
         if (!PasteOnce(pDoc, (*viewIds)[i], onLevel(m_minPt, pFromLevel), onLevel(insertPoint, pToLevel), matchedIds,
                        newIds))
