@@ -62,7 +62,7 @@ private:
     void ToggleEditMode();
     void ToggleReadOnly();
     void CopyToClipBoard(const Model& source, kort::ElementId viewId, const kort::ElementIds& ids);
-    /// A plan, an elevation or the 3D view, with what it shows of the selection, and sometimes an annotation too.
+    /// In a plan, an elevation or the 3D view, sometimes with an annotation besides.
     void CopyInAnyView(kort::ElementIds ids);
 
     /// Runs one of the three below as a host does: in a transaction of its own, which it may take back.
@@ -86,6 +86,7 @@ private:
     kort::Vector3d m_lastPoint;
     /// The place in the world of the document that the clipboard was last filled from.
     kort::Vector3d m_copiedOrigin;
+    /// The view that the clipboard was last filled in.
     kort::ElementId m_copyViewId;
     kort::ElementIds m_annotations;
     /// Of the last paste onto levels.
