@@ -29,10 +29,12 @@ public:
     static ClipBoard* Get();
 
     /// False, with the content as it was, when an element is missing or may not be copied. Elements that have no
-    /// extent give true and no content.
+    /// extent give true and no content. The content is taken to stand on the view's level in a plan, and elsewhere on
+    /// the lowest level that one of its elements stands on.
     bool Copy(kort::IDocument* pDoc, const kort::ElementId& viewId, const kort::ElementIds& ids) override;
-    /// One copy on each level of `SetPasteToLevelIds`; only the insert point's place in plan counts. New ids are
-    /// appended, also those made before a failure, so that the host can see them or roll back.
+    /// One copy on each level of `SetPasteToLevelIds`, or one in all in an edit mode; only the insert point's place in
+    /// plan counts. What is drawn in a plan only goes into a plan of each level, and a level without one refuses the
+    /// paste. New ids are appended, also those made before a failure, so that the host can see them or roll back.
     bool Paste(kort::IDocument* pDoc, const kort::ElementId& viewId, const kort::Vector3d& insertPoint,
                kort::ElementIds& newIds) override;
     bool HasContent() const override { return m_pFromDocument && !m_elementIds.empty(); }
@@ -70,8 +72,9 @@ public:
 private:
     ClipBoard();
 
+    /// `matchedIds` is shared by the passes of one paste: see `CopyElements`.
     bool PasteOnce(kort::IDocument* pDoc, kort::ElementId viewId, const kort::Vector3d& from, const kort::Vector3d& to,
-                   kort::ElementIds& newIds) const;
+                   kort::ElementIdHashMap& matchedIds, kort::ElementIds& newIds) const;
     kort::Box3d RegenBoundingBox(const kort::IDocument* pDoc, kort::ElementId viewId,
                                  const kort::ElementIds& ids) const;
     kort::Box3d RegenBoundingBoxForSketch(const kort::IDocument* pDoc, kort::ElementId viewId,

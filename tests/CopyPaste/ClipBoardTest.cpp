@@ -3,6 +3,7 @@
 #include "Setup/Commands.h"
 #include "Support/Fixture.h"
 #include "headless/Foundation/Identities.h"
+#include "headless/Foundation/Text.h"
 #include "kort/Parameters.h"
 #include "kort/TransformUtils.h"
 
@@ -101,7 +102,8 @@ TEST_F(Clip, PastesARoomOntoThreeLevelsAsOneUndoStep)
     EXPECT_THAT(clipBoard.GetMinPt(), IsAt(TO_BOX));
     const Model::Snapshot before = model.TakeSnapshot();
 
-    example::Paste(model, {levelIds[0], levelIds[1], levelIds[2]}, Vector3d{10000, 500, 777} + TO_BOX);
+    // A level that is listed twice takes one copy.
+    example::Paste(model, {levelIds[0], levelIds[1], levelIds[2], levelIds[1]}, Vector3d{10000, 500, 777} + TO_BOX);
 
     for (std::size_t i = 0; i < 3; ++i)
     {
@@ -378,7 +380,8 @@ TEST_F(Clip, KeepsWhatIsInAnEditModeAndWhatIsOutsideApart)
     ExpectRefusal(model, Eq(L"编辑模式外的内容不允许复制到编辑模式内"));
 
     Copy({model.AddLine({0, 500}, {1000, 500})});
-    const ElementIds newIds = example::Paste(model, {ElementId()}, {3000, 3000});
+    // No level counts in an edit mode, so the content is pasted once whatever the levels.
+    const ElementIds newIds = example::Paste(model, {ElementId(), model.Ground(), model.AddLevel(3000)}, {3000, 3000});
     ASSERT_THAT(newIds, SizeIs(1));
     EXPECT_THAT(CurveOf(newIds[0]), Runs({3000, 3000}, {4000, 3000}));
 
@@ -543,17 +546,138 @@ TEST_F(Clip, RaisesALinkWithItsProxyOnceAndKeepsWhatParametersName)
                     ElementsAre(Pair(_, VariantWith<ElementId>(copyIds.at(1 - i)))));
 }
 
-TEST_F(Clip, LoadsAFamilyOnceInAPassEvenIfTheHostsDiffersFromTheSources)
+TEST_F(Clip, LoadsAFamilyOnceInAPasteOntoManyLevelsEvenIfTheHostsDiffersFromTheSources)
 {
     FamilyDefinition richer = headless::DoorFamily();
     richer.types.front().values.emplace_back(headless::MakeUid(L"Frame", L"门框"), 50);
     const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
     Copy({wallId, model.AddOpening(wallId, 1500, richer), model.AddOpening(wallId, 4500, richer)});
-    example::Paste(other, {other.Ground()}, {0, 0});
+    example::Paste(other, {other.Ground(), other.AddLevel(3000), other.AddLevel(6000), other.AddLevel(9000)}, {0, 0});
 
     ASSERT_THAT(FamilyNames(other), ElementsAre(L"单扇门"));
+    EXPECT_THAT(other.Ids(BuiltIn::BICU_NEW_DOOR), SizeIs(8));
     for (const ElementId id : other.Ids(BuiltIn::BICU_NEW_DOOR))
         EXPECT_EQ(other.Data(other.Data(id).typeId).ownerId, other.Ids(Kind::Family).front());
+}
+
+TEST_F(Clip, MeasuresTheRiseFromTheLevelThatTheContentStandsOnInEveryView)
+{
+    // A room on the level at 3000 and a column on the one at 6000: the content stands on the lower of the two, as in a
+    // plan of that level. Pasted onto the level at 6000, the room rises to 6000 and the column to 9000.
+    const auto addLevels = [](Model& owner) {
+        std::map<double, ElementId> levels;
+        for (const double elevation : {3000, 6000, 9000, 12000})
+            levels[elevation] = owner.AddLevel(elevation);
+        return levels;
+    };
+    const std::map<double, ElementId> levels = addLevels(model);
+    const std::map<double, ElementId> otherLevels = addLevels(other);
+    ElementIds ids = model.AddRoom({{0, 0, 3000}, {6000, 0, 3000}, {6000, 4000, 3000}, {0, 4000, 3000}});
+    ids.push_back(model.AddColumn({1000, 1000, 6000}));
+    const ElementId upperPlan = model.AddView(kort::ModelViewType::Plan, levels.at(3000));
+
+    for (const ElementId viewId : {upperPlan, model.Elevation(), model.ThreeD()})
+    {
+        for (const auto& [pTarget, pLevels] : {std::pair(&model, &levels), {&other, &otherLevels}})
+        {
+            ASSERT_TRUE(clipBoard.Copy(model.Doc(), viewId, ids));
+            const ElementIds newIds =
+                example::Paste(*pTarget, {pLevels->at(6000)}, clipBoard.GetMinPt() + Vector3d{10000, 0, 0});
+
+            ASSERT_THAT(newIds, Not(IsEmpty())) << viewId.AsInt64();
+            std::size_t walls = 0;
+            for (const ElementId id : newIds)
+            {
+                const ElementData& copy = pTarget->Data(id);
+                const bool isWall = copy.pCategory && *copy.pCategory == BuiltIn::BICU_STRUCTURE_WALL;
+                if (!isWall && !(copy.pCategory && *copy.pCategory == BuiltIn::BICU_STRUCTURE_COLUMN))
+                    continue;
+                walls += isWall ? 1 : 0;
+                const double base = isWall ? 6000 : 9000;
+                EXPECT_NEAR(copy.Anchor().z, base, EXACT) << viewId.AsInt64();
+                EXPECT_EQ(copy.base.id, pLevels->at(base)) << viewId.AsInt64();
+                EXPECT_EQ(copy.Get<Top>()->plane.id, pLevels->at(base + 3000)) << viewId.AsInt64();
+            }
+            EXPECT_EQ(walls, 4U);
+        }
+    }
+}
+
+TEST_F(Clip, PutsEachLevelsCopyOfATextOrADimensionInAPlanOfThatLevel)
+{
+    // A wall, a text and a dimension in the ground's plan, pasted onto three levels that have a plan each.
+    const auto addStoreys = [](Model& owner) {
+        std::map<ElementId, ElementId> plans;
+        for (const double elevation : {3000, 6000, 9000})
+        {
+            const ElementId levelId = owner.AddLevel(elevation);
+            plans[owner.AddView(kort::ModelViewType::Plan, levelId)] = levelId;
+        }
+        return plans;
+    };
+    const std::map<ElementId, ElementId> plans = addStoreys(model);
+    const std::map<ElementId, ElementId> otherPlans = addStoreys(other);
+    const ElementIds ids{
+        model.AddWall({0, 0}, {6000, 0}),
+        model.Add({.kind = Kind::AnnotationText, .location = Line({0, 500}, {1000, 500}), .viewId = model.Plan()}),
+        model.Add({.kind = Kind::Dimension, .location = Line({0, 1000}, {1000, 1000}), .viewId = model.Plan()})};
+
+    for (const auto& [pTarget, pPlans] : {std::pair(&model, &plans), {&other, &otherPlans}})
+    {
+        Copy(ids);
+        ElementIds levelIds;
+        for (const auto& [planId, levelId] : *pPlans)
+            levelIds.push_back(levelId);
+        const ElementIds newIds = example::Paste(*pTarget, levelIds, clipBoard.GetMinPt() + Vector3d{10000, 0, 0});
+
+        ASSERT_THAT(newIds, Not(IsEmpty()));
+        std::map<std::pair<Kind, ElementId>, int> copiesInPlan;
+        for (const ElementId id : newIds)
+        {
+            const ElementData& copy = pTarget->Data(id);
+            if (copy.kind != Kind::AnnotationText && copy.kind != Kind::Dimension)
+                continue;
+            ++copiesInPlan[{copy.kind, copy.viewId}];
+            ASSERT_TRUE(pPlans->contains(copy.viewId));
+            const double y = copy.kind == Kind::AnnotationText ? 500 : 1000;
+            const double z = pTarget->Data(pPlans->at(copy.viewId)).base.height;
+            EXPECT_THAT(*copy.AsCurve(), Runs({10000, y, z}, {11000, y, z}));
+            EXPECT_EQ(copy.base.id, pPlans->at(copy.viewId));
+        }
+        EXPECT_THAT(copiesInPlan, AllOf(SizeIs(6), Each(Pair(_, 1))));
+    }
+
+    // Where a level has no plan, what belongs to a plan has nowhere to go.
+    Copy(ids);
+    const ElementId bare = model.AddLevel(12000);
+    const Model::Snapshot before = model.TakeSnapshot();
+    EXPECT_THAT(example::Paste(model, {plans.begin()->second, bare}, {20000, 0}), IsEmpty());
+    EXPECT_EQ(clipBoard.GetLastErrorMessage(), L"粘贴的目标楼层没有平面视图，视图中的图元无法粘贴到该楼层！");
+    EXPECT_TRUE(model.TakeSnapshot() == before);
+}
+
+TEST_F(Clip, CopiesADoorWithTheAssemblyThatHoldsItsWall)
+{
+    const ElementIds wallIds = model.AddRoom(ROOM);
+    const ElementId doorId = model.AddDoor(wallIds[0], 1500);
+    const ElementId assemblyId = model.AddAssembly(wallIds);
+    for (Model* pTarget : {&model, &other})
+    {
+        const ElementId upperId = pTarget->AddLevel(3000);
+        Copy({assemblyId, doorId});
+
+        ASSERT_THAT(example::Paste(*pTarget, {upperId}, clipBoard.GetMinPt() + Vector3d{10000, 0, 0}), Not(IsEmpty()))
+            << headless::ToUtf8(clipBoard.GetLastErrorMessage());
+
+        const ElementIds copiedWallIds = IdsOnLevel(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, upperId);
+        const ElementIds copiedDoorIds = IdsOnLevel(*pTarget, BuiltIn::BICU_NEW_DOOR, upperId);
+        ASSERT_THAT(copiedWallIds, SizeIs(4));
+        ASSERT_THAT(copiedDoorIds, SizeIs(1));
+        const ElementData& door = pTarget->Data(copiedDoorIds[0]);
+        EXPECT_THAT(door.Anchor(), IsAt({11500, 0, 3000}));
+        EXPECT_EQ(door.hostId, copiedWallIds[0]);
+        EXPECT_EQ(pTarget->Data(copiedWallIds[0]).ownerId, pTarget->Ids(Kind::Assembly).back());
+    }
 }
 
 } // namespace

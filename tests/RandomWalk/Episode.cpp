@@ -77,6 +77,7 @@ Episode::Episode(unsigned seed, std::string& log, Tally& tally) : m_random(seed)
         tally.try_emplace(name);
 
     Furnish();
+    Annotate();
     if (OneIn(4))
     {
         Note("at survey coordinates");
@@ -129,6 +130,22 @@ void Episode::Furnish()
         attach(id, roof);
     // Higher than the wall would be without its roof.
     model.AddOpening(upstairs[0], 2000, headless::WindowFamily(), 2200);
+}
+
+void Episode::Annotate()
+{
+    Model& model = m_building.model;
+    for (const ElementId planId : {model.Plan(), m_upperPlan})
+    {
+        const double height = model.Data(planId).base.height;
+        m_annotations.push_back(
+            model.Add({.kind = Kind::AnnotationText,
+                       .location = headless::Curve::Line({0, -800, height}, {1500, -800, height}).value(),
+                       .viewId = planId}));
+    }
+    m_annotations.push_back(model.Add({.kind = Kind::Dimension,
+                                       .location = headless::Curve::Line({0, -1200}, {6000, -1200}).value(),
+                                       .viewId = model.Plan()}));
 }
 
 ElementIds Episode::PlacedElements() const
@@ -311,7 +328,9 @@ void Episode::ReopenSecond()
     const bool isFamily = OneIn(8);
     Note(isFamily ? "open the second document anew, as a family" : "open the second document anew");
     m_second.emplace(isFamily ? kort::DocumentKind::Family : kort::DocumentKind::Project);
-    m_second->AddLevel(2700);
+    const ElementId upperId = m_second->AddLevel(2700);
+    if (OneIn(2))
+        m_second->AddView(kort::ModelViewType::Plan, upperId);
     m_secondBefore = m_second->TakeSnapshot();
     if (m_isInSecond)
         m_host.SwitchView(*m_second, m_second->Plan());
@@ -354,9 +373,20 @@ void Episode::ToggleReadOnly()
     Note(document.IsReadOnly() ? "read-only" : "writable");
 }
 
+void Episode::CopyInAnyView(ElementIds ids)
+{
+    if (&Current() == &m_building.model && OneIn(4))
+        ids.push_back(AnyOf(m_annotations));
+    const ElementId viewId = AnyOf(std::array{Current().Elevation(), Current().ThreeD(), AnyPlan(), AnyPlan()});
+    CopyToClipBoard(Current(), viewId, ids);
+    Note("copy to the clipboard in view " + Text(viewId, Current()) +
+         (ids.empty() ? "" : ", last " + Text(ids.back(), Current())));
+}
+
 void Episode::CopyToClipBoard(const Model& source, ElementId viewId, const ElementIds& ids)
 {
-    vy::ClipBoard::Get()->Copy(source.Doc(), viewId, ids);
+    if (vy::ClipBoard::Get()->Copy(source.Doc(), viewId, ids))
+        m_copyViewId = viewId;
     m_copiedOrigin = OriginOf(source);
 }
 
@@ -366,14 +396,14 @@ const char* Episode::EditAsHost()
     const bool isPaste = choice < 2;
     if (isPaste && (!vy::ClipBoard::Get()->HasContent() || OneIn(3)))
     {
-        const ElementId planId = AnyPlan();
-        CopyToClipBoard(Current(), planId, AnySelection());
-        Note("copy to the clipboard in view " + Text(planId, Current()));
+        CopyInAnyView(AnySelection());
     }
     const Model& target = !isPaste ? Current() : OneIn(2) ? *m_second : m_building.model;
     const Model::Snapshot before = target.TakeSnapshot();
     const auto opTransaction = kort::IUserTransaction::Create(target.Doc(), L"edit", true);
     const ElementIds ids = isPaste ? Paste(target) : choice == 2 ? Array() : Drag();
+    if (m_pBrokenPaste)
+        return std::exchange(m_pBrokenPaste, nullptr);
     m_host.Select(ids);
     if (!ids.empty() && !OneIn(5))
         return opTransaction->Commit(), nullptr;
@@ -406,7 +436,10 @@ ElementIds Episode::Paste(const Model& target)
          Text(point) + " in view " + Text(planId, target));
     clipBoard.SetPasteToLevelIds(chosenIds);
     clipBoard.SetModelViewId(planId);
-    return clipBoard.Paste(target.Doc(), planId, point, newIds) ? newIds : ElementIds();
+    if (!clipBoard.Paste(target.Doc(), planId, point, newIds))
+        return {};
+    m_pBrokenPaste = BrokenPaste(target, chosenIds, newIds, m_copyViewId);
+    return newIds;
 }
 
 ElementIds Episode::Array()

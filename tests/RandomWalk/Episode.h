@@ -40,6 +40,8 @@ private:
     }
     kort::Vector3d Origin() const { return OriginOf(Current()); }
     void Furnish();
+    /// A text in each plan and a dimension in the ground's.
+    void Annotate();
     kort::ElementIds PlacedElements() const;
     kort::ElementIds AnySelection();
     kort::Vector3d AnyPoint();
@@ -60,6 +62,8 @@ private:
     void ToggleEditMode();
     void ToggleReadOnly();
     void CopyToClipBoard(const Model& source, kort::ElementId viewId, const kort::ElementIds& ids);
+    /// In a plan, an elevation or the 3D view, sometimes with an annotation besides.
+    void CopyInAnyView(kort::ElementIds ids);
 
     /// Runs one of the three below as a host does: in a transaction of its own, which it may take back.
     const char* EditAsHost();
@@ -82,6 +86,11 @@ private:
     kort::Vector3d m_lastPoint;
     /// The place in the world of the document that the clipboard was last filled from.
     kort::Vector3d m_copiedOrigin;
+    /// The view that the clipboard was last filled in.
+    kort::ElementId m_copyViewId;
+    kort::ElementIds m_annotations;
+    /// Of the last paste onto levels.
+    const char* m_pBrokenPaste = nullptr;
     /// The command that is running, and what the current input's edit is counted for.
     std::string m_command;
     std::string m_editor;

@@ -1,4 +1,5 @@
 #include "Invariants.h"
+#include "VyCommonEdit/ClipBoard.h"
 #include "kort/Selection.h"
 
 using namespace headless;
@@ -216,5 +217,91 @@ const char* BrokenInvariant(const Host& host, const Model& shown, const Model& h
         if ((pModel == &hidden || !host.IsRunning()) &&
             std::ranges::any_of(pModel->Doc()->All(), &Element::IsTransient))
             return "no transient element outlives its command";
+    return nullptr;
+}
+
+namespace
+{
+
+/// The elements and what they carry, and what that carries.
+std::vector<const Element*> WithHeld(const Document& document, ElementIds ids)
+{
+    std::vector<const Element*> elements;
+    while (!ids.empty())
+    {
+        const Element* pElement = document.Find(ids.back());
+        ids.pop_back();
+        if (!pElement)
+            continue;
+        elements.push_back(pElement);
+        for (const Element* pHeld : document.Held(pElement->Id()))
+            ids.push_back(pHeld->Id());
+    }
+    return elements;
+}
+
+/// The level that an element stands on of its own; the invalid id for an opening or one on no level.
+ElementId LevelOf(const Element& element)
+{
+    const ElementData& data = element.Data();
+    const Element* pPlane = element.Doc().Find(data.base.id);
+    return data.HasLocation() && !data.hostId.IsValid() && pPlane && pPlane->Is(Kind::Level) ? pPlane->Id()
+                                                                                             : ElementId();
+}
+
+} // namespace
+
+const char* BrokenPaste(const Model& target, const ElementIds& levelIds, const ElementIds& newIds, ElementId copyViewId)
+{
+    const vy::ClipBoard& clipBoard = *vy::ClipBoard::Get();
+    const bool isInEditMode = !target.Doc()->EditModes().empty();
+    const std::size_t passes = isInEditMode ? std::min<std::size_t>(levelIds.size(), 1) : levelIds.size();
+    if (passes == 0)
+        return nullptr;
+    if (newIds.size() % passes != 0)
+        return "each level takes a copy of the same content";
+    const std::size_t size = newIds.size() / passes;
+
+    // The copies of one element on two levels lie apart.
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        for (std::size_t pass = 1; pass < passes; ++pass)
+        {
+            const ElementData& first = target.Data(newIds[i]);
+            const ElementData& copy = target.Data(newIds[pass * size + i]);
+            const std::vector<Vector3d> points = first.Points();
+            if (!points.empty() && copy.viewId == first.viewId && points.size() == copy.Points().size() &&
+                std::ranges::equal(points, copy.Points(),
+                                   [](const Vector3d& a, const Vector3d& b) { return a.DistanceTo(b) <= SLACK; }))
+                return "no two copies lie on one another";
+        }
+    }
+    if (isInEditMode)
+        return nullptr;
+
+    // What stood on the level that the content was copied from stands on the level that it is pasted onto. That is the
+    // level of a plan, and elsewhere the lowest that the content stands on.
+    const Document& source = *Document::From(clipBoard.GetFromDocument());
+    const Element& view = *source.Find(copyViewId);
+    ElementId fromId;
+    bool isAnyOnLevel = false;
+    for (const Element* pElement : WithHeld(source, clipBoard.GetElementIds()))
+    {
+        const ElementId levelId = LevelOf(*pElement);
+        if (!levelId.IsValid())
+            continue;
+        if (view.Data().Get<ViewData>()->type == kort::ModelViewType::Plan)
+            isAnyOnLevel = isAnyOnLevel || levelId == view.Data().base.id;
+        else if (!isAnyOnLevel || source.Find(levelId)->Data().base.height < source.Find(fromId)->Data().base.height)
+            isAnyOnLevel = true, fromId = levelId;
+    }
+    for (std::size_t pass = 0; pass < passes && isAnyOnLevel; ++pass)
+    {
+        const ElementIds passIds(newIds.begin() + static_cast<std::ptrdiff_t>(pass * size),
+                                 newIds.begin() + static_cast<std::ptrdiff_t>((pass + 1) * size));
+        if (std::ranges::none_of(WithHeld(*target.Doc(), passIds),
+                                 [&](const Element* pCopy) { return LevelOf(*pCopy) == levelIds[pass]; }))
+            return "what stood on the level that it was copied from stands on the level that it is pasted onto";
+    }
     return nullptr;
 }

@@ -40,6 +40,8 @@ struct KORT_API LumoModelViewUtil
     static std::wstring GetModelViewType(const kort::IModelView* pView);
     static kort::ElementId GetWorkLevelId(const kort::IModelView* pView);
     static void SetWorkLevelId(kort::IModelView* pView, kort::ElementId levelId);
+    /// Oldest first; empty for null.
+    static std::vector<kort::IModelView*> GetAllModelViews(const kort::IDocument* pDoc);
 };
 
 class KORT_API IVyInstanceBuildingStoreyData

@@ -49,7 +49,8 @@ class Reporter final : public ICopyStrategyReporter
     ElementIds m_ids;
 };
 
-/// An annotation of a plan lies on that plan, whichever level it is pasted onto.
+/// An annotation of a plan lies at the height of that plan, whichever level it is pasted onto: a drawing line on its
+/// drafting plane, anything else on the plan's level.
 class AnnotationPasteStrategy final : public Component<IPasteStrategy>
 {
 public:
@@ -57,8 +58,16 @@ public:
 
     void OnPasteInRequest(const IPasteContext&) override
     {
-        if (const Element* pPlan = Plan())
+        const Element* pPlan = Plan();
+        if (pPlan && m_element.Is(Kind::DrawingLine))
+        {
             ShiftBase(m_element, pPlan->Data().base.height - Data().Anchor().z);
+        }
+        else if (pPlan)
+        {
+            SetBasePlane(m_element, pPlan->Data().base.id);
+            SetBaseOffset(m_element, 0);
+        }
     }
 
     bool OnPasteAfterRequest(const IPasteContext& context) override

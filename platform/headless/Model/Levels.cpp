@@ -97,6 +97,11 @@ void LumoModelViewUtil::SetWorkLevelId(IModelView* pView, ElementId levelId)
         pElement->Edit([&](ElementData& data) { data.base = TieTo(pElement->Doc(), levelId); });
 }
 
+std::vector<IModelView*> LumoModelViewUtil::GetAllModelViews(const IDocument* pDoc)
+{
+    return AllOfKind<IModelView>(pDoc, Kind::View);
+}
+
 OwnerPtr<IVyInstanceBuildingStoreyData> IVyInstanceBuildingStoreyData::Get(const IInstance* pInstance)
 {
     return pInstance && !pInstance->GetHostElementId().IsValid() ? MakeOwner<StoreyData>(*Element::From(pInstance))

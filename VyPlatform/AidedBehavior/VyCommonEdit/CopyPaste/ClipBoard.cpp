@@ -1,11 +1,16 @@
 #include "VyCommonEdit/ClipBoard.h"
 
 #include "CopyPaste/ClipBoardElementChangeHandler.h"
+#include "CopyPaste/Content.h"
 #include "CopyPaste/CopyElements.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Guards.h"
+#include "Support/Text.h"
 #include "Support/Unloading.h"
+#include "kort/ValueContainerUtil.h"
 #include "vy/Levels.h"
+
+#include <optional>
 
 namespace vy
 {
@@ -13,6 +18,47 @@ namespace vy
 using kort::ElementId;
 using kort::ElementIds;
 using kort::Vector3d;
+
+namespace
+{
+
+/// In a plan, its work level. Elsewhere, where the work level is the ground's whatever is shown, the lowest level that
+/// the content stands on, as a plan of that level would give it.
+ElementId LevelOfCopy(const kort::IDocument& doc, const kort::IModelView& view, const ElementIds& ids)
+{
+    const ElementId workLevelId = LumoModelViewUtil::GetWorkLevelId(&view);
+    if (view.GetViewType() == kort::ModelViewType::Plan)
+        return workLevelId;
+    const ElementId levelId = LowestLevelOf(doc, ids);
+    return levelId.IsValid() ? levelId : workLevelId;
+}
+
+/// The view that each pass onto a level hands on. What is drawn in a plan only goes into a plan of the level that it is
+/// pasted onto: the given one where that is of the level, else the oldest. Empty when a level has none.
+std::optional<ElementIds> ViewsOfPasses(const kort::IDocument& doc, ElementId viewId, const ElementIds& levelIds,
+                                        bool isAnyInView)
+{
+    const auto* pView = kort::quick_cast<kort::IModelView>(doc.GetElement(viewId));
+    if (!isAnyInView || !pView || pView->GetViewType() != kort::ModelViewType::Plan)
+        return ElementIds(levelIds.size(), viewId);
+    kort::ElementIdHashMap planOfLevel{{LumoModelViewUtil::GetWorkLevelId(pView), viewId}};
+    for (const kort::IModelView* pPlan : LumoModelViewUtil::GetAllModelViews(&doc))
+        if (pPlan && pPlan->GetViewType() == kort::ModelViewType::Plan)
+            planOfLevel.try_emplace(LumoModelViewUtil::GetWorkLevelId(pPlan), pPlan->GetId());
+
+    ElementIds viewIds;
+    for (const ElementId levelId : levelIds)
+    {
+        const auto found = planOfLevel.find(levelId);
+        // What is no level fails its pass.
+        if (found == planOfLevel.end() && LevelUtils::GetLevelById(&doc, levelId))
+            return std::nullopt;
+        viewIds.push_back(found == planOfLevel.end() ? viewId : found->second);
+    }
+    return viewIds;
+}
+
+} // namespace
 
 ClipBoard* ClipBoard::Get()
 {
@@ -56,7 +102,7 @@ bool ClipBoard::Copy(kort::IDocument* pDoc, const ElementId& viewId, const Eleme
     }
     m_minPt = m_copyBoxMinPt = box.GetMin();
     m_pFromDocument = pDoc;
-    m_fromLevelId = LumoModelViewUtil::GetWorkLevelId(pView);
+    m_fromLevelId = LevelOfCopy(*pDoc, *pView, ids);
     m_elementIds = ids;
     m_copyedElementIds.insert(ids.begin(), ids.end());
 
@@ -100,11 +146,29 @@ bool ClipBoard::Paste(kort::IDocument* pDoc, const ElementId& viewId, const Vect
     const auto onLevel = [&](const Vector3d& point, const ILevel* pLevel) {
         return Vector3d{point.x, point.y, pLevel && !pEditMode ? pLevel->GetElevation() : 0};
     };
-    for (const ElementId levelId : m_pasteToLevelIds)
+    const bool isAnyInView = !pEditMode && std::ranges::any_of(m_elementIds, [&](ElementId id) {
+        const kort::IElement* pElement = m_pFromDocument->GetElement(id);
+        return pElement && InViewOf(*pElement) != InView::No;
+    });
+    // A level that is listed twice takes one copy. In an edit mode, where no level counts, one copy is all.
+    ElementIds levelIds = m_pasteToLevelIds;
+    kort::ValueContainerUtil::RemoveRepeatItem(levelIds);
+    if (pEditMode && !levelIds.empty())
+        levelIds.resize(1);
+    const std::optional<ElementIds> viewIds = ViewsOfPasses(*pDoc, viewId, levelIds, isAnyInView);
+    if (!viewIds)
     {
-        const ILevel* pToLevel = LevelUtils::GetLevelById(pDoc, levelId);
+        SetErrorMessage(Tr(L"粘贴的目标楼层没有平面视图，视图中的图元无法粘贴到该楼层！"));
+        return false;
+    }
+    // Each family is loaded once, whatever the number of levels.
+    kort::ElementIdHashMap matchedIds;
+    for (std::size_t i = 0; i < levelIds.size(); ++i)
+    {
+        const ILevel* pToLevel = LevelUtils::GetLevelById(pDoc, levelIds[i]);
         VY_CHECK(pToLevel || pEditMode, L"目标文档的粘贴楼层为空！", false);
-        if (!PasteOnce(pDoc, viewId, onLevel(m_minPt, pFromLevel), onLevel(insertPoint, pToLevel), newIds))
+        if (!PasteOnce(pDoc, (*viewIds)[i], onLevel(m_minPt, pFromLevel), onLevel(insertPoint, pToLevel), matchedIds,
+                       newIds))
             return false;
     }
 
@@ -123,14 +187,15 @@ bool ClipBoard::PasteElevationView(kort::IDocument* pDoc, ElementId viewId, cons
 {
     VY_CHECK(pDoc, L"粘贴的目标文档为空", false);
     VY_CHECK(HasContent(), L"粘贴的内容为空", false);
-    return PasteOnce(pDoc, viewId, m_minPt, insertPoint, newIds);
+    kort::ElementIdHashMap matchedIds;
+    return PasteOnce(pDoc, viewId, m_minPt, insertPoint, matchedIds, newIds);
 }
 
 bool ClipBoard::PasteOnce(kort::IDocument* pDoc, ElementId viewId, const Vector3d& from, const Vector3d& to,
-                          ElementIds& newIds) const
+                          kort::ElementIdHashMap& matchedIds, ElementIds& newIds) const
 {
     return CopyElements({m_pFromDocument, m_elementIds, m_isCopiedInEditMode, m_editModeName, m_editModeElementIds},
-                        pDoc, viewId, from, to, newIds);
+                        pDoc, viewId, from, to, matchedIds, newIds);
 }
 
 void ClipBoard::CaculateCorners(const kort::Box3d& box, std::vector<Vector3d>& corners)

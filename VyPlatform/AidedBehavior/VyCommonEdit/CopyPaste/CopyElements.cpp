@@ -1,5 +1,6 @@
 #include "CopyPaste/CopyElements.h"
 
+#include "CopyPaste/Content.h"
 #include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Elements.h"
@@ -13,11 +14,12 @@ namespace vy
 namespace
 {
 
-/// False when the element refuses.
-bool MoveIntoPlace(const kort::IElement& element, kort::Vector3d move, kort::IElementMoveContext& context)
+/// False when the element refuses. `movedIds` are those that the move context moves, with what they carry.
+bool MoveIntoPlace(const kort::IElement& element, kort::Vector3d move, kort::IElementMoveContext& context,
+                   const kort::ElementIdSet& movedIds)
 {
     // A new host carries its openings, and a link its proxies.
-    if ((IsHostedInstance(&element) && context.Contains(element.GetHostElementId())) ||
+    if ((IsHostedInstance(&element) && movedIds.contains(element.GetHostElementId())) ||
         kort::quick_cast<kort::ILinkElementProxy>(&element))
         return true;
     // What has a position got its height when it was put on its levels.
@@ -37,7 +39,8 @@ void SetOnTopography(const kort::IElement* pElement, const kort::ICopyContext& c
 } // namespace
 
 bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::ElementId viewId,
-                  const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIds& newIds)
+                  const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIdHashMap& matchedIds,
+                  kort::ElementIds& newIds)
 {
     VY_CHECK(content.pDoc && pDocTo, L"复制传入的文档参数不正确！", false);
     if (!ValidateCopyElements(content, pDocTo) || !toPt.IsInModel())
@@ -48,13 +51,14 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
     kort::ElementIds ids;
     kort::ElementIdHashMap newToSource;
     kort::CopyElementsBatchDataChangeRequest request(pDocTo, content.pDoc, &content.editModeIds, &content.ids, &viewId,
-                                                     &toPt, &fromPt, &newToSource, &ids);
+                                                     &toPt, &fromPt, &newToSource, &ids, &matchedIds);
     bool isDone = pRegenerator->Execute(request);
 
     const auto opCopyContext = kort::ICopyContext::Create({ids.begin(), ids.end()}, kort::ElementId::InvalidID);
     const auto opPasteContext = kort::IPasteContext::Create(*opCopyContext, content.pDoc, fromPt, toPt, newToSource);
     const auto opMoveContext = kort::IElementMoveContext::CreateElementMoveContext(pDocTo, ids, toPt - fromPt);
     VY_CHECK(opMoveContext, L"opMoveContext为空！", false);
+    const kort::ElementIdSet movedIds = WithAssemblyItems(*pDocTo, ids);
     for (const kort::ElementId id : ids)
     {
         const kort::IElement* pElement = pDocTo->GetElement(id);
@@ -63,7 +67,7 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
         VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent != nullptr为空！");
         const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy();
         isDone &= opStrategy ? opStrategy->OnPasteAfterRequest(*opPasteContext)
-                             : MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext);
+                             : MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext, movedIds);
     }
     if (const kort::IEditModeCopyPasteComponent* pEditMode = CopyingEditModeOf(pDocTo))
         isDone &= pEditMode->LayOnPlane(content.pDoc, content.editModeIds, fromPt, toPt, ids);

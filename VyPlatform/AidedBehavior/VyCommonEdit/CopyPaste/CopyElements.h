@@ -20,7 +20,11 @@ struct ClipContent
 bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDocTo);
 
 /// One pass of a paste. What was made before a failure is still moved and appended to the new ids.
+///
+/// `matchedIds` holds, for each family and type of the source, its counterpart in the target, or the invalid id where
+/// there is none. The passes of one paste share it, so that each family is loaded once.
 bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::ElementId viewId,
-                  const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIds& newIds);
+                  const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIdHashMap& matchedIds,
+                  kort::ElementIds& newIds);
 
 } // namespace vy

@@ -76,10 +76,10 @@ void FitStripBodies(ElementIdSet carriedIds, const ElementIds& listedIds, const 
 CopyElementsBatchDataChangeRequest::CopyElementsBatchDataChangeRequest(
     IDocument* pDocTo, IDocument* pDocFrom, const ElementIds* pEditModeElementIds, const ElementIds* pElementIds,
     const ElementId* pViewId, const Vector3d* pToPt, const Vector3d* pFromPt, ElementIdHashMap* pNewToSourceIds,
-    ElementIds* pNewElementIds)
+    ElementIds* pNewElementIds, ElementIdHashMap* pMatchedIds)
     : m_pDocTo(pDocTo), m_pDocFrom(pDocFrom), m_pEditModeElementIds(pEditModeElementIds), m_pElementIds(pElementIds),
       m_pViewId(pViewId), m_pToPt(pToPt), m_pFromPt(pFromPt), m_pNewToSourceIds(pNewToSourceIds),
-      m_pNewElementIds(pNewElementIds)
+      m_pNewElementIds(pNewElementIds), m_pMatchedIds(pMatchedIds)
 {
 }
 
@@ -120,7 +120,7 @@ bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
     else
     {
         *m_pNewElementIds = CopyElementsImpl().CopyElements(m_pDocFrom, m_pDocTo, *m_pViewId, *m_pElementIds,
-                                                            *m_pNewToSourceIds, presetIds);
+                                                            *m_pNewToSourceIds, presetIds, *m_pMatchedIds);
         allNewIds.insert(m_pNewElementIds->begin(), m_pNewElementIds->end());
     }
     return !m_pNewElementIds->empty();

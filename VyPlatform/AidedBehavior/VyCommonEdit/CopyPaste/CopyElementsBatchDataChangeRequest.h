@@ -14,7 +14,7 @@ public:
     CopyElementsBatchDataChangeRequest(IDocument* pDocTo, IDocument* pDocFrom, const ElementIds* pEditModeElementIds,
                                        const ElementIds* pElementIds, const ElementId* pViewId, const Vector3d* pToPt,
                                        const Vector3d* pFromPt, ElementIdHashMap* pNewToSourceIds,
-                                       ElementIds* pNewElementIds);
+                                       ElementIds* pNewElementIds, ElementIdHashMap* pMatchedIds);
 
     bool Execute() override;
 
@@ -33,6 +33,8 @@ private:
     const Vector3d* m_pFromPt;
     ElementIdHashMap* m_pNewToSourceIds;
     ElementIds* m_pNewElementIds;
+    /// The families and types that the passes of the paste have found in the target.
+    ElementIdHashMap* m_pMatchedIds;
 };
 
 } // namespace kort

@@ -27,11 +27,10 @@ bool IsNeverCloned(const IElement& element)
 }
 
 /// Those of the ids that can be cloned, with their families and types matched in the target and entered in the map.
-/// Empty when a family or a system type cannot be had.
+/// Empty when a family or a system type cannot be had. What `matched` holds already is not looked for again.
 std::optional<ElementIds> MatchDefinitions(const IDocument& from, IDocument& to, const ElementIdSet& ids,
-                                           ElementIdHashMap& sourceToNew)
+                                           ElementIdHashMap& matched, ElementIdHashMap& sourceToNew)
 {
-    ElementIdHashMap matched;
     const auto match = [&](const IElement& definition, const auto& find) {
         const auto [entry, isNew] = matched.try_emplace(definition.GetId());
         if (isNew)
@@ -133,7 +132,7 @@ void PutAnnotationsInView(const IDocument& to, const vy::CopySet& set, const Ele
 
 ElementIds CopyElementsImpl::CopyElements(const IDocument* pDocFrom, IDocument* pDocTo, const ElementId& viewId,
                                           const ElementIds& ids, ElementIdHashMap& newToSource,
-                                          const ElementIdMap& presetIds) const
+                                          const ElementIdMap& presetIds, ElementIdHashMap& matchedIds) const
 {
     VY_CHECK(pDocTo, L"pDocTo为空", {});
     const std::optional<vy::CopySet> set = vy::CopySet::Collect(*pDocFrom, ids, presetIds);
@@ -145,7 +144,7 @@ ElementIds CopyElementsImpl::CopyElements(const IDocument* pDocFrom, IDocument* 
     for (const ElementId id : set->relatedIds)
         if (!set->ids.contains(id))
             sourceToNew[id] = ElementId::InvalidID;
-    std::optional<ElementIds> cloneIds = MatchDefinitions(*pDocFrom, *pDocTo, set->ids, sourceToNew);
+    std::optional<ElementIds> cloneIds = MatchDefinitions(*pDocFrom, *pDocTo, set->ids, matchedIds, sourceToNew);
     if (!cloneIds)
         return {};
     for (const auto& [sourceId, targetId] : presetIds)

@@ -1,5 +1,6 @@
 #include "CopyPaste/CopySet.h"
 
+#include "CopyPaste/Content.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "kort/CopyPaste.h"
@@ -18,12 +19,20 @@ using kort::ElementId;
 
 void NoteIfInView(const kort::IElement& element, CopySet& set)
 {
-    if (kort::quick_cast<kort::IDrawingLine>(&element))
+    switch (InViewOf(element))
+    {
+    case InView::DrawingLine:
         set.drawingLineIds.insert(element.GetId());
-    else if (kort::ExternalObjectOf<kort::IDimension>(&element))
+        break;
+    case InView::Dimension:
         set.dimensionIds.insert(element.GetId());
-    else if (kort::quick_cast<kort::IAnnotationText>(&element))
+        break;
+    case InView::Text:
         set.textIds.insert(element.GetId());
+        break;
+    case InView::No:
+        break;
+    }
 }
 
 /// Adds to `next` what the element wants copied along.

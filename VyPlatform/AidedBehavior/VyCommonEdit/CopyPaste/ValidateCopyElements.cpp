@@ -1,3 +1,4 @@
+#include "CopyPaste/Content.h"
 #include "CopyPaste/CopyElements.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
@@ -88,8 +89,8 @@ bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDo
 {
     if (!AreEditModesAlike(content, pDocTo))
         return false;
-    kort::ElementIds sortedIds = content.ids;
-    std::ranges::sort(sortedIds);
+    // The items of an assembly go with it.
+    const kort::ElementIdSet copiedIds = WithAssemblyItems(*content.pDoc, content.ids);
     std::unordered_set<const kort::IFamily*> checkedFamilies;
     for (const kort::ElementId id : content.ids)
     {
@@ -98,7 +99,7 @@ bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDo
         const auto* pInstance = kort::quick_cast<kort::IInstance>(pElement);
         if (!pInstance)
             continue;
-        if (IsHostedInstance(pInstance) && !std::ranges::binary_search(sortedIds, pInstance->GetHostElementId()))
+        if (IsHostedInstance(pInstance) && !copiedIds.contains(pInstance->GetHostElementId()))
             return RefuseWithoutHost(*pInstance);
         if (const kort::IFamily* pFamily = pInstance->GetFamily();
             pFamily && checkedFamilies.insert(pFamily).second && !IsNameFreeForCategory(*pFamily, pDocTo))
