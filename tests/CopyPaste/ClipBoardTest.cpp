@@ -710,3 +710,22 @@ TEST_F(Clip, LetsWhatStandsOnTheTerrainLandOnTheTerrainWhereThereIsOne)
         EXPECT_THAT(pTarget->Data(newIds[0]).Anchor(), IsAt(insertPoint + Vector3d{0, 0, height}));
     }
 }
+
+TEST_F(Clip, AnswersFalseWhenNoCopyCouldBeMade)
+{
+    Copy(AddRoom());
+    for (const Model* pTarget : {&model, &other})
+    {
+        pTarget->Doc()->SetReadOnly(true);
+        const Model::Snapshot before = pTarget->TakeSnapshot();
+        clipBoard.SetPasteToLevelIds({pTarget->Ground()});
+        clipBoard.SetModelViewId(pTarget->Plan());
+        ElementIds newIds;
+        const auto opTransaction = kort::IUserTransaction::Create(pTarget->Doc(), L"粘贴", true);
+        EXPECT_FALSE(clipBoard.Paste(pTarget->Doc(), pTarget->Plan(), {20000, 0}, newIds));
+        EXPECT_THAT(newIds, IsEmpty());
+        opTransaction->Rollback();
+        EXPECT_TRUE(pTarget->TakeSnapshot() == before);
+        pTarget->Doc()->SetReadOnly(false);
+    }
+}
