@@ -355,8 +355,9 @@ TEST_F(TrimToCorner, RefusalsLeaveTheModelWithItsJoins)
     const auto before = model.TakeSnapshot();
     Trim({3000, 0}, {3000, 4000});
     Trim({3000, 0}, {8000, 2000});
+    // In 3D the south wall hides the foot of the other, and its top is seen.
     host.SwitchView(model, model.ThreeD());
-    Trim({3000, 0}, {8000, 2000});
+    Trim({3000, 0}, {8000, 2000, 3000});
 
     EXPECT_THAT(host.TakeMessages(),
                 ElementsAre(Error(L"无法获得对象位置或线型信息，不支持修剪或延伸"),

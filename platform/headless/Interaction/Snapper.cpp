@@ -28,18 +28,9 @@ std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point)
     return t <= LENGTH_EPS ? curve.Start() : curve.End();
 }
 
-std::vector<ElementHit> HitsPast(const IPointPickContext& context, std::size_t tabs)
-{
-    std::vector<ElementHit> hits = FindHits(context);
-    if (!hits.empty() && !IsSeeThrough(context))
-        hits.erase(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(tabs % hits.size()));
-    return hits;
-}
-
 /// An element that the filter admits as a whole is snapped to everywhere, and any other on the nodes that it admits.
 void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
 {
-    std::erase_if(hits, [](const ElementHit& hit) { return !hit.isAdmitted; });
     IPickTarget target;
     filter.SetPickTargetOption(&target);
     for (ElementHit& hit : hits)
@@ -52,9 +43,8 @@ class Snapper
 {
 public:
     Snapper(const IPointPickContext& context, std::size_t tabs)
-        : m_ray(ToRay(*context.opRay)), m_tolerance(context.tolerance), m_isSeeThrough(IsSeeThrough(context)),
-          m_hits(HitsPast(context, tabs)),
-          m_occluders(m_isSeeThrough ? std::span<ElementHit>() : m_hits, m_ray.direction)
+        : m_ray(ToRay(*context.opRay)), m_tolerance(context.tolerance), m_sight(context, tabs),
+          m_isSeeThrough(m_sight.IsSeeThrough()), m_hits(m_sight.Hits())
     {
         if (context.pFilter)
             KeepAdmitted(m_hits, *context.pFilter);
@@ -122,7 +112,7 @@ private:
 
     bool IsInSight(const Vector3d& point) const
     {
-        return m_ray.DistanceTo(point) <= m_tolerance && !m_occluders.Hide(point);
+        return m_ray.DistanceTo(point) <= m_tolerance && !m_sight.Hides(point);
     }
 
     void Offer(SnapType type, const Vector3d& point, const ElementHit& hit, const NodeHit& node)
@@ -196,9 +186,9 @@ private:
 
     Ray m_ray;
     double m_tolerance;
+    Sight m_sight;
     bool m_isSeeThrough;
-    std::vector<ElementHit> m_hits;
-    Occluders m_occluders;
+    std::vector<ElementHit>& m_hits;
     ISnapCandidates m_candidates;
 };
 
