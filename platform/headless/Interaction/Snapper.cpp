@@ -39,6 +39,16 @@ void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
     std::erase_if(hits, [](const ElementHit& hit) { return hit.nodes.empty(); });
 }
 
+/// Whether the point lies in the element's body, or on its curve where it has none.
+bool Holds(const ElementData& data, const Vector3d& point, const Vector3d& onCurve)
+{
+    const std::optional<Prism> solid = data.Solid();
+    if (!solid)
+        return point.DistanceTo(onCurve) <= data.width / 2 + LENGTH_EPS;
+    return point.z >= solid->Bottom() - LENGTH_EPS && point.z <= solid->Top() + LENGTH_EPS &&
+           solid->Footprint().Covers(point);
+}
+
 class Snapper
 {
 public:
@@ -127,7 +137,8 @@ private:
             m_candidates.push_back(MakeOwner<ISnap>(type, point, Refer(hit, node, point)));
     }
 
-    /// A snap on each element that runs through where another one ends. In a plan it may do so at any height.
+    /// A snap on each element that runs through where another one ends. In a plan it may do so at any height; elsewhere
+    /// its body holds the end, as a wall's top holds the end of a beam that bears on it.
     ISnapCandidates RunningThrough(const Vector3d& end, const ElementHit& ending) const
     {
         const Ray sight{end, m_ray.direction};
@@ -139,8 +150,7 @@ private:
                 continue;
             const Curve& axis = *data.AsCurve();
             const Vector3d foot = m_isSeeThrough ? sight.NearestOn(axis) : axis.Nearest(end);
-            const double gap = m_isSeeThrough ? sight.DistanceTo(foot) : end.DistanceTo(foot);
-            if (gap <= data.width / 2 + LENGTH_EPS &&
+            if ((m_isSeeThrough ? sight.DistanceTo(foot) <= data.width / 2 + LENGTH_EPS : Holds(data, end, foot)) &&
                 std::min(foot.DistanceTo(axis.Start()), foot.DistanceTo(axis.End())) >
                     std::max(m_tolerance, data.width / 2 + LENGTH_EPS))
                 snaps.push_back(OnCurveOf(hit, hit.nodes.front(), foot));
