@@ -55,6 +55,8 @@ private:
 
     void HightLightSelectedFace(kort::IUiView* pCurrentView, const kort::IGraphicsNodeReference& reference);
     void RemoveHightlightTempStyle();
+    /// The outline of the boundary face where it is now; empty when the boundary is no face or is gone.
+    kort::OwnerPtr<kort::IGraphicsElementShape> BoundaryOutline() const;
     void OnTempDraw(kort::IUiView* pCurrentView, const kort::Vector3d& point);
     /// What a click would make of the element under the cursor; empty when that is nothing.
     kort::OwnerPtr<kort::ICurve3d> CurveUnderCursor(const kort::IUiView* pCurrentView) const;
@@ -62,13 +64,12 @@ private:
 
     EnTrimMultiEleStatus m_status = EnTrimMultiEleStatus::NotStarted;
     bool m_isPickEnded = false;
+    /// Its graphics are found anew at each use, so that the boundary is where an undo has left it.
     kort::NodeReferences m_boundaryReferences;
-    kort::OwnerPtr<kort::IGraphicsNode> m_opBoundaryNode;
     kort::Vector3d m_boundaryPoint;
     kort::NodeReferences m_elementReferences;
     kort::OwnerPtr<IActionTrimMultiElementBehavior> m_opBehavior;
-    /// The outline of the boundary, when that is a face, and the transient element that gives it its colour.
-    kort::OwnerPtr<kort::IGraphicsElementShape> m_opHighlightShape;
+    /// The transient element that gives the outline of a boundary face its colour.
     kort::ElementId m_tempStyleId = kort::ElementId::InvalidID;
 };
 

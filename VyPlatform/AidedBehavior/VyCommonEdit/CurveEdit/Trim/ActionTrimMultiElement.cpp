@@ -106,7 +106,7 @@ void ActionTrimMultiElement::EnterPickElementState()
         VY_CHECK(FirstOf(m_boundaryReferences), L"拾取到的m_nodeReferencesboundary数量不为2");
         auto opOwnFilter = kort::MakeOwner<TrimMultiElementPickFilter>(GetDoc(), m_status);
         VY_CHECK(opOwnFilter, L"upTrimMultiElePickFilter为空");
-        opOwnFilter->SetBoundary(*m_boundaryReferences.front(), m_opBoundaryNode.get(), m_boundaryPoint);
+        opOwnFilter->SetBoundary(*m_boundaryReferences.front(), m_boundaryPoint);
         opFilter = std::move(opOwnFilter);
     }
     StartChildAction(PickOneNode(m_elementReferences, m_isPickEnded, std::move(opFilter),
@@ -162,14 +162,11 @@ bool ActionTrimMultiElement::TakeBoundary(kort::IUiView* pCurrentView, const kor
     VY_CHECK(pCurrentView, L"pCurrentView为空", false);
     VY_CHECK(pCurrentView->GetModelView(), L"pCurrentView->GetModelView()为空", false);
     const kort::OwnerPtr<kort::IPlane> opWorkPlane = WorkPlaneOf(pCurrentView);
-    auto opNode = opWorkPlane ? kort::TrimUtils::calcNodeRefBoundary(GetDoc(), *opWorkPlane, boundary) : nullptr;
-    if (!opNode)
+    if (!opWorkPlane || !kort::TrimUtils::calcNodeRefBoundary(GetDoc(), *opWorkPlane, boundary))
         return false;
 
-    m_opHighlightShape.reset();
     RemoveHightlightTempStyle();
     HightLightSelectedFace(pCurrentView, boundary);
-    m_opBoundaryNode = std::move(opNode);
     m_boundaryPoint = boundary.GetPickPoint();
     return true;
 }
@@ -206,16 +203,27 @@ void ActionTrimMultiElement::HightLightSelectedFace(kort::IUiView* pCurrentView,
     VY_CHECK(pCurrentView->GetModelView(), L"pModelView为空");
     const auto opNodeAndTransform = reference.GetGraphicsNodeAndTransform();
     VY_CHECK(opNodeAndTransform && opNodeAndTransform->m_wpGraphicsNode, L"pGraphicsNode为空");
-    const auto* pFace = kort::quick_cast<kort::IGraphicsBRepFace>(opNodeAndTransform->m_wpGraphicsNode.Get());
-    if (!pFace)
+    if (!kort::quick_cast<kort::IGraphicsBRepFace>(opNodeAndTransform->m_wpGraphicsNode.Get()))
         return;
     VY_CHECK(opNodeAndTransform->m_opTransfrom, L"pTransMat为空");
 
     if (const kort::IGraphicsStyle* pStyle = CreateOutlineStyle(pCurrentView->GetModelView()->GetDocument()))
-    {
         m_tempStyleId = pStyle->GetId();
-        m_opHighlightShape = CreateOutline(*pFace, *opNodeAndTransform->m_opTransfrom, m_tempStyleId);
-    }
+}
+
+kort::OwnerPtr<kort::IGraphicsElementShape> ActionTrimMultiElement::BoundaryOutline() const
+{
+    // Made anew each time, from the face where it is now.
+    const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
+    if (!pBoundary || !m_tempStyleId.IsValid())
+        return nullptr;
+    const auto opNodeAndTransform = pBoundary->GetGraphicsNodeAndTransform();
+    const auto* pFace = opNodeAndTransform
+                            ? kort::quick_cast<kort::IGraphicsBRepFace>(opNodeAndTransform->m_wpGraphicsNode.Get())
+                            : nullptr;
+    return pFace && opNodeAndTransform->m_opTransfrom
+               ? CreateOutline(*pFace, *opNodeAndTransform->m_opTransfrom, m_tempStyleId)
+               : nullptr;
 }
 
 void ActionTrimMultiElement::RemoveHightlightTempStyle()
@@ -232,7 +240,7 @@ void ActionTrimMultiElement::OnTempDraw(kort::IUiView* pCurrentView, const kort:
     VY_CHECK(pCurrentView, L"pCurrentView为空");
     CleanupTempGraphicsShape();
 
-    auto opOutline = m_opHighlightShape ? kort::CloneOf(*m_opHighlightShape) : nullptr;
+    auto opOutline = BoundaryOutline();
     if (const kort::OwnerPtr<kort::ICurve3d> opCurve = CurveUnderCursor(pCurrentView))
     {
         auto opShape = kort::IGraphicsElementShape::Create(kort::RenderLayer::Temporary);
@@ -255,12 +263,13 @@ kort::OwnerPtr<kort::ICurve3d> ActionTrimMultiElement::CurveUnderCursor(const ko
         return nullptr;
     const kort::OwnerPtr<kort::IPlane> opWorkPlane = WorkPlaneOf(pCurrentView);
     VY_CHECK(pCandidate->front(), L"candidate.at(0)为空", nullptr);
-    VY_CHECK(m_opBoundaryNode, L"m_opBoundaryNode为空", nullptr);
+    const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
+    const auto opBoundary = opWorkPlane && pBoundary ? BoundaryNow(GetDoc(), *opWorkPlane, *pBoundary) : nullptr;
 
     kort::OwnerPtr<kort::ICurve3d> opCurve;
-    if (!opWorkPlane || CheckPickElemeneIsFromPointFamily(GetDoc(), pCandidate->front().get()) ||
-        !kort::TrimUtils::CalculateTrimOrExtendResultCurve(GetDoc(), *opWorkPlane, *m_opBoundaryNode,
-                                                           *pCandidate->front(), m_boundaryPoint, opCurve))
+    if (!opBoundary || CheckPickElemeneIsFromPointFamily(GetDoc(), pCandidate->front().get()) ||
+        !kort::TrimUtils::CalculateTrimOrExtendResultCurve(GetDoc(), *opWorkPlane, *opBoundary, *pCandidate->front(),
+                                                           m_boundaryPoint, opCurve))
         return nullptr;
     return opCurve;
 }
@@ -270,7 +279,6 @@ void ActionTrimMultiElement::TrimOrExtend(kort::IModelView* pModelView) const
     kort::IDocument* pDoc = GetDoc();
     VY_CHECK(pDoc, L"pDoc为空");
     VY_CHECK(pModelView, L"pModelView为空");
-    VY_CHECK(m_opBoundaryNode, L"m_opBoundaryNode为空");
     const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
     VY_CHECK(pBoundary, L"拾取到的m_nodeReferencesboundary数量不为2");
     const kort::IGraphicsNodeReference* pPicked = FirstSetOf(m_elementReferences);
@@ -278,14 +286,16 @@ void ActionTrimMultiElement::TrimOrExtend(kort::IModelView* pModelView) const
     const kort::OwnerPtr<kort::IPlane> opWorkPlane = pModelView->GetWorkPlane();
     VY_CHECK(opWorkPlane, L"pWorkPlane为空");
 
-    if (CheckPickElemeneIsFromPointFamily(pDoc, pPicked) ||
-        !kort::TrimUtils::CanBeTrimOrExtend(pDoc, *opWorkPlane, *m_opBoundaryNode, *pPicked, m_boundaryPoint))
+    // An undo may have moved the boundary, or taken it away.
+    const kort::OwnerPtr<kort::IGraphicsNode> opBoundary = BoundaryNow(pDoc, *opWorkPlane, *pBoundary);
+    if (!opBoundary || CheckPickElemeneIsFromPointFamily(pDoc, pPicked) ||
+        !kort::TrimUtils::CanBeTrimOrExtend(pDoc, *opWorkPlane, *opBoundary, *pPicked, m_boundaryPoint))
         return Notify(kort::NotificationType::Hint, L"无法获取对象位置或线型信息，不支持修剪或延伸。");
 
     const auto opTransaction = BeginTransaction(pDoc, L"修剪或延伸");
     VY_CHECK(opTransaction, L"ut为空");
     kort::ElementJoinUtils::DeleteAllElementJoins(pDoc, pPicked->GetElementId());
-    const bool isTrimmed = kort::TrimUtils::TrimOrExtend(pDoc, *opWorkPlane, *m_opBoundaryNode, *pPicked,
+    const bool isTrimmed = kort::TrimUtils::TrimOrExtend(pDoc, *opWorkPlane, *opBoundary, *pPicked,
                                                          pBoundary->GetElementId(), m_boundaryPoint);
     LumoJoinUtils::CreateJoinsAndCuts(pDoc, pPicked->GetElementId());
     if (!isTrimmed)
