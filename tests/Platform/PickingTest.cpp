@@ -289,6 +289,13 @@ TEST_F(Picking, WhatACommandRefusesHidesWhatLiesBehindIt)
         EXPECT_THAT(TakeWarnings(), Each(L"IPickCandidates::Get()->GetCurrentPick()为空")) << each.name;
     }
 
+    // So does what the filter admits and none of whose nodes it takes: the slab's level top cannot bound.
+    host.SwitchView(model, model.ThreeD());
+    host.Start<vy::ActionTrimMultiElement>();
+    host.Click(Vector3d{100000, -100000} + Vector3d{3000, 2000, 3200});
+    EXPECT_EQ(host.Prompt(), L"选择修剪/延伸的边界");
+    host.Press(Keys::Escape);
+
     // An offset in a sketch, of a line drawn in it behind a wall drawn before.
     at += Vector3d{100000, -100000};
     model.AddWall(at + Vector3d{-5000, -1000}, at + Vector3d{9000, -1000});

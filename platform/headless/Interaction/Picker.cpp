@@ -122,7 +122,8 @@ Vector3d ViewDirection(const IPointPickContext& context)
 }
 
 /// The elements under the cursor that show in the view. Where surfaces are seen, those that the filter refuses are
-/// among them, for they hide what lies behind them.
+/// among them, for they hide what lies behind them. So are those of which the filter admits nothing that the target
+/// takes: they cannot be taken either.
 std::vector<ElementHit> AllHits(const IPointPickContext& context, bool isSeeThrough)
 {
     const Document* pDocument = Document::From(context.pDocument);
@@ -131,6 +132,9 @@ std::vector<ElementHit> AllHits(const IPointPickContext& context, bool isSeeThro
         return {};
 
     const Ray ray = ToRay(*context.opRay);
+    IPickTarget target = context.target;
+    if (context.pFilter)
+        context.pFilter->SetPickTargetOption(&target);
     std::vector<ElementHit> hits;
     for (const Element* pElement : pDocument->Along(ray, context.tolerance))
     {
@@ -143,7 +147,11 @@ std::vector<ElementHit> AllHits(const IPointPickContext& context, bool isSeeThro
                 hit.nodes.push_back(*node);
         if (hit.nodes.empty())
             continue;
-        hit.isAdmitted = !context.pFilter || context.pFilter->AllowElement(pElement->Id());
+        hit.isAdmitted =
+            !context.pFilter || (context.pFilter->AllowElement(pElement->Id()) &&
+                                 (target.TakesElements() || std::ranges::any_of(hit.nodes, [&](const NodeHit& node) {
+                                      return AdmitNode(hit, node, target, context.pFilter) != nullptr;
+                                  })));
         if (hit.isAdmitted || !isSeeThrough)
             hits.push_back(std::move(hit));
     }
@@ -220,6 +228,15 @@ Sight::Sight(const IPointPickContext& context, std::size_t tabs)
         std::erase_if(hit.nodes, [&](const NodeHit& node) { return !hit.isAdmitted || hiders.Hide(node.point); });
     std::erase_if(m_hits, [](const ElementHit& hit) { return hit.nodes.empty(); });
     SortByLikelihood(m_hits, m_isSeeThrough);
+}
+
+std::vector<std::pair<ElementId, bool>> SeenAt(const IUiView& view, const Vector3d& cursor)
+{
+    std::vector<std::pair<ElementId, bool>> seen;
+    const Sight sight(PickContextAt(view, cursor));
+    for (const ElementHit& hit : sight.Hits())
+        seen.emplace_back(hit.pElement->Id(), hit.nodes.front().cover == NodeHit::Cover::None);
+    return seen;
 }
 
 IPointPickContext PickContextAt(const IUiView& view, const Vector3d& point)

@@ -44,7 +44,7 @@ struct ElementHit
     const Element* pElement;
     /// What is seen first, then the finest, and of those the nearest.
     std::vector<NodeHit> nodes;
-    /// By the filter's `AllowElement`.
+    /// By the filter: the element, and something of it that the target takes.
     bool isAdmitted = true;
 };
 
@@ -97,6 +97,9 @@ kort::OwnerPtr<kort::IGraphicsNodeReference> AdmitNode(const ElementHit& hit, co
                                                        const kort::IPickFilter* pFilter);
 kort::OwnerPtr<kort::IGraphicsNodeReference> AdmitShape(const ElementHit& hit, const kort::IPickTarget& target,
                                                         const kort::IPickFilter* pFilter);
+
+/// Each element under the cursor that shows in the view, front first, and whether it is seen or lies behind others.
+KORT_API std::vector<std::pair<ElementId, bool>> SeenAt(const kort::IUiView& view, const Vector3d& cursor);
 
 /// A context with the view's own tolerance, and without a filter.
 kort::IPointPickContext PickContextAt(const kort::IUiView& view, const Vector3d& point);
