@@ -57,6 +57,8 @@ private:
     void RemoveHightlightTempStyle();
     /// The outline of the boundary face where it is now; empty when the boundary is no face or is gone.
     kort::OwnerPtr<kort::IGraphicsElementShape> BoundaryOutline() const;
+    /// Finds the boundary where it is now, and keeps it; false when an undo has taken it away.
+    bool FindBoundaryAgain(const kort::IPlane& workPlane) const;
     void OnTempDraw(kort::IUiView* pCurrentView, const kort::Vector3d& point);
     /// What a click would make of the element under the cursor; empty when that is nothing.
     kort::OwnerPtr<kort::ICurve3d> CurveUnderCursor(const kort::IUiView* pCurrentView) const;
@@ -64,8 +66,10 @@ private:
 
     EnTrimMultiEleStatus m_status = EnTrimMultiEleStatus::NotStarted;
     bool m_isPickEnded = false;
-    /// Its graphics are found anew at each use, so that the boundary is where an undo has left it.
     kort::NodeReferences m_boundaryReferences;
+    /// The boundary as it was last found from its reference. It is found anew at each use, so that it is where an undo
+    /// has left it.
+    mutable kort::OwnerPtr<kort::IGraphicsNode> m_opBoundaryNode;
     kort::Vector3d m_boundaryPoint;
     kort::NodeReferences m_elementReferences;
     kort::OwnerPtr<IActionTrimMultiElementBehavior> m_opBehavior;

@@ -221,6 +221,11 @@ TEST_F(Picking, WhatACommandRefusesHidesWhatLiesBehindIt)
         std::function<OwnerPtr<kort::IAction>()> start;
         std::vector<Vector3d> clicks;
     };
+    // The south one in front of the other, seen from the south and from the south-west above.
+    const auto addTwoWalls = [&](const Vector3d& at) {
+        model.AddWall(at + Vector3d{0, -1000}, at + Vector3d{6000, -1000});
+        model.AddWall(at, at + Vector3d{6000, 0});
+    };
     const Case cases[] = {
         {"trim to the slab over a room",
          model.ThreeD(),
@@ -252,18 +257,12 @@ TEST_F(Picking, WhatACommandRefusesHidesWhatLiesBehindIt)
          {{3000, -1000, 1500}, {7000, -2000, 1500}}},
         {"cut what lies behind the cutter",
          model.Elevation(),
-         [&](const Vector3d& at) {
-             model.AddWall(at + Vector3d{0, -1000}, at + Vector3d{6000, -1000});
-             model.AddWall(at, at + Vector3d{6000, 0});
-         },
+         addTwoWalls,
          [] { return MakeOwner<ActionCut>(); },
          {{3000, -1000, 1500}, {3000, -1000, 1500}}},
         {"align what lies behind the target",
          model.ThreeD(),
-         [&](const Vector3d& at) {
-             model.AddWall(at + Vector3d{0, -1000}, at + Vector3d{6000, -1000});
-             model.AddWall(at, at + Vector3d{6000, 0});
-         },
+         addTwoWalls,
          [] {
              auto opInput = MakeOwner<vy::ActionAlignmentInput>();
              opInput->SetAlignmentActionBehavior(MakeOwner<example::AlignBehavior>());

@@ -162,11 +162,13 @@ bool ActionTrimMultiElement::TakeBoundary(kort::IUiView* pCurrentView, const kor
     VY_CHECK(pCurrentView, L"pCurrentView为空", false);
     VY_CHECK(pCurrentView->GetModelView(), L"pCurrentView->GetModelView()为空", false);
     const kort::OwnerPtr<kort::IPlane> opWorkPlane = WorkPlaneOf(pCurrentView);
-    if (!opWorkPlane || !kort::TrimUtils::calcNodeRefBoundary(GetDoc(), *opWorkPlane, boundary))
+    auto opNode = opWorkPlane ? kort::TrimUtils::calcNodeRefBoundary(GetDoc(), *opWorkPlane, boundary) : nullptr;
+    if (!opNode)
         return false;
 
     RemoveHightlightTempStyle();
     HightLightSelectedFace(pCurrentView, boundary);
+    m_opBoundaryNode = std::move(opNode);
     m_boundaryPoint = boundary.GetPickPoint();
     return true;
 }
@@ -209,6 +211,16 @@ void ActionTrimMultiElement::HightLightSelectedFace(kort::IUiView* pCurrentView,
 
     if (const kort::IGraphicsStyle* pStyle = CreateOutlineStyle(pCurrentView->GetModelView()->GetDocument()))
         m_tempStyleId = pStyle->GetId();
+}
+
+bool ActionTrimMultiElement::FindBoundaryAgain(const kort::IPlane& workPlane) const
+{
+    const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
+    auto opNode = pBoundary ? BoundaryNow(GetDoc(), workPlane, *pBoundary) : nullptr;
+    if (!opNode)
+        return false;
+    m_opBoundaryNode = std::move(opNode);
+    return true;
 }
 
 kort::OwnerPtr<kort::IGraphicsElementShape> ActionTrimMultiElement::BoundaryOutline() const
@@ -263,13 +275,13 @@ kort::OwnerPtr<kort::ICurve3d> ActionTrimMultiElement::CurveUnderCursor(const ko
         return nullptr;
     const kort::OwnerPtr<kort::IPlane> opWorkPlane = WorkPlaneOf(pCurrentView);
     VY_CHECK(pCandidate->front(), L"candidate.at(0)为空", nullptr);
-    const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
-    const auto opBoundary = opWorkPlane && pBoundary ? BoundaryNow(GetDoc(), *opWorkPlane, *pBoundary) : nullptr;
+    VY_CHECK(m_opBoundaryNode, L"m_opBoundaryNode为空", nullptr);
 
     kort::OwnerPtr<kort::ICurve3d> opCurve;
-    if (!opBoundary || CheckPickElemeneIsFromPointFamily(GetDoc(), pCandidate->front().get()) ||
-        !kort::TrimUtils::CalculateTrimOrExtendResultCurve(GetDoc(), *opWorkPlane, *opBoundary, *pCandidate->front(),
-                                                           m_boundaryPoint, opCurve))
+    if (!opWorkPlane || !FindBoundaryAgain(*opWorkPlane) ||
+        CheckPickElemeneIsFromPointFamily(GetDoc(), pCandidate->front().get()) ||
+        !kort::TrimUtils::CalculateTrimOrExtendResultCurve(GetDoc(), *opWorkPlane, *m_opBoundaryNode,
+                                                           *pCandidate->front(), m_boundaryPoint, opCurve))
         return nullptr;
     return opCurve;
 }
@@ -279,6 +291,7 @@ void ActionTrimMultiElement::TrimOrExtend(kort::IModelView* pModelView) const
     kort::IDocument* pDoc = GetDoc();
     VY_CHECK(pDoc, L"pDoc为空");
     VY_CHECK(pModelView, L"pModelView为空");
+    VY_CHECK(m_opBoundaryNode, L"m_opBoundaryNode为空");
     const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
     VY_CHECK(pBoundary, L"拾取到的m_nodeReferencesboundary数量不为2");
     const kort::IGraphicsNodeReference* pPicked = FirstSetOf(m_elementReferences);
@@ -287,15 +300,14 @@ void ActionTrimMultiElement::TrimOrExtend(kort::IModelView* pModelView) const
     VY_CHECK(opWorkPlane, L"pWorkPlane为空");
 
     // An undo may have moved the boundary, or taken it away.
-    const kort::OwnerPtr<kort::IGraphicsNode> opBoundary = BoundaryNow(pDoc, *opWorkPlane, *pBoundary);
-    if (!opBoundary || CheckPickElemeneIsFromPointFamily(pDoc, pPicked) ||
-        !kort::TrimUtils::CanBeTrimOrExtend(pDoc, *opWorkPlane, *opBoundary, *pPicked, m_boundaryPoint))
+    if (!FindBoundaryAgain(*opWorkPlane) || CheckPickElemeneIsFromPointFamily(pDoc, pPicked) ||
+        !kort::TrimUtils::CanBeTrimOrExtend(pDoc, *opWorkPlane, *m_opBoundaryNode, *pPicked, m_boundaryPoint))
         return Notify(kort::NotificationType::Hint, L"无法获取对象位置或线型信息，不支持修剪或延伸。");
 
     const auto opTransaction = BeginTransaction(pDoc, L"修剪或延伸");
     VY_CHECK(opTransaction, L"ut为空");
     kort::ElementJoinUtils::DeleteAllElementJoins(pDoc, pPicked->GetElementId());
-    const bool isTrimmed = kort::TrimUtils::TrimOrExtend(pDoc, *opWorkPlane, *opBoundary, *pPicked,
+    const bool isTrimmed = kort::TrimUtils::TrimOrExtend(pDoc, *opWorkPlane, *m_opBoundaryNode, *pPicked,
                                                          pBoundary->GetElementId(), m_boundaryPoint);
     LumoJoinUtils::CreateJoinsAndCuts(pDoc, pPicked->GetElementId());
     if (!isTrimmed)

@@ -210,9 +210,9 @@ bool TrimMultiElementPickFilter::MeetsBoundary(const kort::IGraphicsNodeReferenc
     VY_CHECK(opCandidate, L"m_pickedGNode为空", false);
     if (!opWorkPlane || CheckPickElemeneIsFromPointFamily(m_pDoc, opCandidate.get()))
         return false;
-    const kort::OwnerPtr<kort::IGraphicsNode> opBoundary = BoundaryNow(m_pDoc, *opWorkPlane, *m_pickedNodeReference);
-    return opBoundary &&
-           kort::TrimUtils::CanBeTrimOrExtend(m_pDoc, *opWorkPlane, *opBoundary, *opCandidate, m_boundaryPoint);
+    m_pickedGNode = BoundaryNow(m_pDoc, *opWorkPlane, *m_pickedNodeReference);
+    return m_pickedGNode &&
+           kort::TrimUtils::CanBeTrimOrExtend(m_pDoc, *opWorkPlane, *m_pickedGNode, *opCandidate, m_boundaryPoint);
 }
 
 bool TrimMultiElementPickFilter::SetPickTargetOption(kort::IPickTarget* pTarget)

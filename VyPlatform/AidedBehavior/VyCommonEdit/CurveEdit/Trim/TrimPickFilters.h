@@ -24,6 +24,8 @@ private:
 
     /// The boundary; not set while that is being picked.
     kort::OwnerPtr<kort::IGraphicsNodeReference> m_pickedNodeReference = kort::IGraphicsNodeReference::Create();
+    /// The boundary as it was last found from its reference.
+    mutable kort::OwnerPtr<kort::IGraphicsNode> m_pickedGNode;
     kort::Vector3d m_boundaryPoint;
     kort::IDocument* m_pDoc;
     Status m_status;
