@@ -272,7 +272,23 @@ const char* Episode::ClickWhereSomethingMayBeRefused(bool& isUndo)
         Note("view " + Text(viewId, Current()));
         m_host.SwitchView(Current(), viewId);
     }
-    const Vector3d point = AnyPoint();
+    // A slab or a roof over the rooms hides much, and most commands refuse it.
+    ElementIds plateIds = PlacedElements();
+    std::erase_if(plateIds,
+                  [&](ElementId id) { return !Current().Data(id).Solid() || !Current().Data(id).AsOutline(); });
+    Vector3d point = AnyPoint();
+    if (!plateIds.empty() && OneIn(2))
+    {
+        const headless::Prism plate = *Current().Data(AnyOf(plateIds)).Solid();
+        kort::Box3d box;
+        for (const headless::Curve& side : plate.base)
+            box.MergePoint(side.Start());
+        const auto within = [&](double low, double high) {
+            return low + (high - low) * static_cast<double>(Below(9) + 1) / 10;
+        };
+        point = m_lastPoint =
+            Vector3d{within(box.GetMin().x, box.GetMax().x), within(box.GetMin().y, box.GetMax().y), plate.Top()};
+    }
     Note("move and click " + Text(point));
     m_host.Move(point);
 
@@ -293,8 +309,8 @@ const char* Episode::ClickWhereSomethingMayBeRefused(bool& isUndo)
         const ElementId takenId = pCurrent->GetNodeReferences().front()->GetElementId();
         const auto seen = headless::SeenAt(*m_host.CurrentView(), m_host.CurrentView()->CursorAt(point));
         const auto taken = std::ranges::find(seen, takenId, &std::pair<ElementId, bool>::first);
-        if (taken != seen.end() && !taken->second && std::any_of(seen.begin(), taken, [&](const auto& each) {
-                return each.second && !offeredIds.contains(each.first);
+        if (taken != seen.end() && taken->second && std::any_of(seen.begin(), taken, [&](const auto& each) {
+                return !each.second && !offeredIds.contains(each.first);
             }))
             pBroken = "a pick offers nothing that what it refuses hides";
     }

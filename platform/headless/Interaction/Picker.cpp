@@ -235,7 +235,9 @@ std::vector<std::pair<ElementId, bool>> SeenAt(const IUiView& view, const Vector
     std::vector<std::pair<ElementId, bool>> seen;
     const Sight sight(PickContextAt(view, cursor));
     for (const ElementHit& hit : sight.Hits())
-        seen.emplace_back(hit.pElement->Id(), hit.nodes.front().cover == NodeHit::Cover::None);
+        seen.emplace_back(hit.pElement->Id(), std::ranges::all_of(hit.nodes, [](const NodeHit& node) {
+                              return node.cover == NodeHit::Cover::OtherElements;
+                          }));
     return seen;
 }
 

@@ -98,7 +98,7 @@ kort::OwnerPtr<kort::IGraphicsNodeReference> AdmitNode(const ElementHit& hit, co
 kort::OwnerPtr<kort::IGraphicsNodeReference> AdmitShape(const ElementHit& hit, const kort::IPickTarget& target,
                                                         const kort::IPickFilter* pFilter);
 
-/// Each element under the cursor that shows in the view, front first, and whether it is seen or lies behind others.
+/// Each element under the cursor that shows in the view, front first, and whether others hide all of it there.
 KORT_API std::vector<std::pair<ElementId, bool>> SeenAt(const kort::IUiView& view, const Vector3d& cursor);
 
 /// A context with the view's own tolerance, and without a filter.
