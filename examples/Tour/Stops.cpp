@@ -87,8 +87,7 @@ bool Offset(Scene& s)
 {
     s.Start(MakeOffset());
     s.host.Move({3000, -60});
-    // Past the wall itself and the slab above it, to the whole run of walls.
-    s.host.Press(kort::Key::Tab);
+    // Past the wall itself to the whole run of walls, which comes before the slab above it.
     s.host.Press(kort::Key::Tab);
     s.Click({{3000, -60}});
     return s.model.Walls().size() == 9 && s.IsAt(s.LastLike(s.door), {1500, -1000});

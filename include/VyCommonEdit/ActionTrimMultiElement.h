@@ -55,6 +55,10 @@ private:
 
     void HightLightSelectedFace(kort::IUiView* pCurrentView, const kort::IGraphicsNodeReference& reference);
     void RemoveHightlightTempStyle();
+    /// The outline of the boundary face where it is now; empty when the boundary is no face or is gone.
+    kort::OwnerPtr<kort::IGraphicsElementShape> BoundaryOutline() const;
+    /// Finds the boundary where it is now, and keeps it; false when an undo has taken it away.
+    bool FindBoundaryAgain(const kort::IPlane& workPlane) const;
     void OnTempDraw(kort::IUiView* pCurrentView, const kort::Vector3d& point);
     /// What a click would make of the element under the cursor; empty when that is nothing.
     kort::OwnerPtr<kort::ICurve3d> CurveUnderCursor(const kort::IUiView* pCurrentView) const;
@@ -63,12 +67,13 @@ private:
     EnTrimMultiEleStatus m_status = EnTrimMultiEleStatus::NotStarted;
     bool m_isPickEnded = false;
     kort::NodeReferences m_boundaryReferences;
-    kort::OwnerPtr<kort::IGraphicsNode> m_opBoundaryNode;
+    /// The boundary as it was last found from its reference. It is found anew at each use, so that it is where an undo
+    /// has left it.
+    mutable kort::OwnerPtr<kort::IGraphicsNode> m_opBoundaryNode;
     kort::Vector3d m_boundaryPoint;
     kort::NodeReferences m_elementReferences;
     kort::OwnerPtr<IActionTrimMultiElementBehavior> m_opBehavior;
-    /// The outline of the boundary, when that is a face, and the transient element that gives it its colour.
-    kort::OwnerPtr<kort::IGraphicsElementShape> m_opHighlightShape;
+    /// The transient element that gives the outline of a boundary face its colour.
     kort::ElementId m_tempStyleId = kort::ElementId::InvalidID;
 };
 

@@ -153,6 +153,32 @@ TEST_F(Break, BreaksWhatIsSeenWhereItIsSeen)
     EXPECT_THAT(model.Walls().back(), Runs({2500, 4000}, {0, 4000}));
 }
 
+TEST_F(Break, BreaksTheWallThatABeamBearsOnInEveryView)
+{
+    for (const Vector3d& origin : {Vector3d(), SURVEY})
+    {
+        const double exact = origin == SURVEY ? EXACT_AT_SURVEY : EXACT;
+        const ElementId wall = model.AddWall(origin, origin + Vector3d{6000, 0});
+        const ElementId beam = model.AddBeam(origin + Vector3d{2000, 0, 3000}, origin + Vector3d{2000, 3000, 3000});
+        const Vector3d bearing = origin + Vector3d{2000, 0, 3000};
+        for (const ElementId viewId : {model.Plan(), model.Elevation(), model.ThreeD()})
+        {
+            host.SwitchView(model, viewId);
+            // An elevation sees the beam's end behind the wall's face, and a click beside it on the wall.
+            for (const Vector3d& click : {bearing, bearing + Vector3d{30, 20, 0}})
+            {
+                if (viewId == model.Elevation() && click != bearing)
+                    continue;
+                BreakAt(click);
+                EXPECT_THAT(CurveOf(wall), Runs(origin, origin + Vector3d{2000, 0}, exact))
+                    << PrintToString(click) << " in view " << PrintToString(viewId);
+                EXPECT_THAT(CurveOf(beam), Runs(bearing, bearing + Vector3d{0, 3000}, exact));
+                host.Undo();
+            }
+        }
+    }
+}
+
 TEST_F(Break, WhatCannotBeBrokenStillHidesWhatLiesBehindIt)
 {
     const ElementIds room = model.AddRoom({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});

@@ -2,6 +2,7 @@
 #include "VyCommonEdit/ActionTrimMultiElement.h"
 #include "VyCommonEdit/ActionTrimToAngle.h"
 #include "kort/GraphicsStyle.h"
+#include "kort/TransformUtils.h"
 
 namespace
 {
@@ -209,6 +210,31 @@ TEST_F(TrimToBoundary, RefusalsLeaveTheModelWithItsJoinsAndATrimRebuildsThem)
     ExpectOneUndoStep(L"修剪或延伸", before);
 }
 
+TEST_F(TrimToBoundary, TrimsToTheBoundaryWhereAnUndoHasLeftIt)
+{
+    const ElementId moved = model.AddLine({3000, -1000}, {3000, 1000});
+    const ElementId line = model.AddLine({0, 0}, {8000, 0});
+    Edit([&] { kort::MoveUtils::MoveElements(model.Doc(), {moved}, {2000, 0}, nullptr); });
+    PickBoundary({5000, 500});
+    ASSERT_TRUE(host.Undo());
+    host.Move({1000, 0});
+    EXPECT_THAT(host.Preview(), ElementsAre(Runs({0, 0}, {3000, 0})));
+    host.Click({1000, 0});
+    EXPECT_THAT(CurveOf(line), Runs({0, 0}, {3000, 0}));
+
+    // A boundary that an undo has taken away bounds nothing.
+    const ElementId wall = model.AddWall({0, 5000}, {1000, 5000});
+    Edit([&] { model.AddWall({3000, 3000}, {3000, 7000}); });
+    PickBoundary({3000, 4000});
+    ASSERT_TRUE(host.Undo());
+    host.Move({500, 5000});
+    EXPECT_THAT(host.Preview(), IsEmpty());
+    host.Click({500, 5000});
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(Hint(L"无法获取对象位置或线型信息，不支持修剪或延伸。")));
+    EXPECT_THAT(CurveOf(wall), Runs({0, 5000}, {1000, 5000}));
+    EXPECT_THAT(model.UndoNames(), IsEmpty());
+}
+
 TEST_F(TrimToBoundary, OffersOnlyWhatCanBeTrimmed)
 {
     model.AddLine({9000, 0}, {9000, 9000});
@@ -355,8 +381,9 @@ TEST_F(TrimToCorner, RefusalsLeaveTheModelWithItsJoins)
     const auto before = model.TakeSnapshot();
     Trim({3000, 0}, {3000, 4000});
     Trim({3000, 0}, {8000, 2000});
+    // In 3D the south wall hides the foot of the other, and its top is seen.
     host.SwitchView(model, model.ThreeD());
-    Trim({3000, 0}, {8000, 2000});
+    Trim({3000, 0}, {8000, 2000, 3000});
 
     EXPECT_THAT(host.TakeMessages(),
                 ElementsAre(Error(L"无法获得对象位置或线型信息，不支持修剪或延伸"),

@@ -1,4 +1,9 @@
+#include "Behaviors/AlignBehavior.h"
 #include "Support/Fixture.h"
+#include "VyCommonEdit/ActionChamferCreator.h"
+#include "VyCommonEdit/ActionCut.h"
+#include "VyCommonEdit/ActionOffsetCreator.h"
+#include "VyCommonEdit/ActionTrimMultiElement.h"
 #include "VyCommonEdit/ActionTrimToAngle.h"
 #include "headless/Graphics/Nodes.h"
 #include "kort/PickActions.h"
@@ -203,6 +208,106 @@ TEST_F(Picking, ASnapTakesOnlyWhatItsFilterWouldLetAPickTake)
         Filter filter(takesEdges, allowsNodes);
         EXPECT_THAT(SnapAt({1000, 0}, &filter), IsAt({1000, y}));
     }
+}
+
+// Outside plans, what the running command refuses is never taken, and hides what lies behind it from every pick.
+TEST_F(Picking, WhatACommandRefusesHidesWhatLiesBehindIt)
+{
+    struct Case
+    {
+        const char* name;
+        ElementId viewId;
+        std::function<void(const Vector3d&)> add;
+        std::function<OwnerPtr<kort::IAction>()> start;
+        std::vector<Vector3d> clicks;
+    };
+    // The south one in front of the other, seen from the south and from the south-west above.
+    const auto addTwoWalls = [&](const Vector3d& at) {
+        model.AddWall(at + Vector3d{0, -1000}, at + Vector3d{6000, -1000});
+        model.AddWall(at, at + Vector3d{6000, 0});
+    };
+    const Case cases[] = {
+        {"trim to the slab over a room",
+         model.ThreeD(),
+         [&](const Vector3d& at) {
+             model.AddRoom({at, at + Vector3d{6000, 0}, at + Vector3d{6000, 4000}, at + Vector3d{0, 4000}});
+             model.AddSlab({at + Vector3d{-100, -100, 3200}, at + Vector3d{6100, -100, 3200},
+                            at + Vector3d{6100, 4100, 3200}, at + Vector3d{-100, 4100, 3200}});
+             model.AddLine(at + Vector3d{3000, -3000}, at + Vector3d{3000, 7000});
+         },
+         [] { return MakeOwner<vy::ActionTrimMultiElement>(); },
+         {{3000, -2000, 0}, {3000, 2000, 3200}}},
+        {"chamfer lines behind a wall",
+         model.Elevation(),
+         [&](const Vector3d& at) {
+             model.AddWall(at + Vector3d{-5000, -1000}, at + Vector3d{9000, -1000});
+             model.AddLine(at + Vector3d{0, 0, 1000}, at + Vector3d{4000, 0, 1000});
+             model.AddLine(at + Vector3d{0, 0, 1000}, at + Vector3d{0, 0, 3000});
+         },
+         [] { return vy::ActionChamferCreator::Create(MakeOwner<vy::ActionChamferInput>(vy::ChamferType::Chamfer)); },
+         {{2000, -1000, 1000}, {0, -1000, 2000}}},
+        {"trim to a corner behind a column",
+         model.Elevation(),
+         [&](const Vector3d& at) {
+             model.AddWall(at, at + Vector3d{6000, 0});
+             model.AddColumn(at + Vector3d{3000, -1000});
+             model.AddLine(at + Vector3d{7000, -2000, 0}, at + Vector3d{7000, -2000, 3000});
+         },
+         [] { return MakeOwner<vy::ActionTrimToAngle>(); },
+         {{3000, -1000, 1500}, {7000, -2000, 1500}}},
+        {"cut what lies behind the cutter",
+         model.Elevation(),
+         addTwoWalls,
+         [] { return MakeOwner<ActionCut>(); },
+         {{3000, -1000, 1500}, {3000, -1000, 1500}}},
+        {"align what lies behind the target",
+         model.ThreeD(),
+         addTwoWalls,
+         [] {
+             auto opInput = MakeOwner<vy::ActionAlignmentInput>();
+             opInput->SetAlignmentActionBehavior(MakeOwner<example::AlignBehavior>());
+             return vy::ActionAlignmentCreator::Create(std::move(opInput));
+         },
+         {{3000, -1100, 1500}, {3000, -1100, 1500}}},
+    };
+    Vector3d at;
+    for (const Case& each : cases)
+    {
+        at += Vector3d{100000, -100000};
+        each.add(at);
+        const auto before = model.TakeSnapshot();
+        host.SwitchView(model, each.viewId);
+        host.Start(each.start());
+        for (const Vector3d& click : each.clicks)
+            host.Click(at + click);
+        host.Press(Keys::Escape);
+        host.Press(Keys::Escape);
+        ExpectUnchanged(before);
+        EXPECT_THAT(host.TakeMessages(), IsEmpty()) << each.name;
+        // A command that shows what it would make says that there is nothing under the cursor.
+        EXPECT_THAT(TakeWarnings(), Each(L"IPickCandidates::Get()->GetCurrentPick()为空")) << each.name;
+    }
+
+    // So does what the filter admits and none of whose nodes it takes: the slab's level top cannot bound.
+    host.SwitchView(model, model.ThreeD());
+    host.Start<vy::ActionTrimMultiElement>();
+    host.Click(Vector3d{100000, -100000} + Vector3d{3000, 2000, 3200});
+    EXPECT_EQ(host.Prompt(), L"选择修剪/延伸的边界");
+    host.Press(Keys::Escape);
+
+    // An offset in a sketch, of a line drawn in it behind a wall drawn before.
+    at += Vector3d{100000, -100000};
+    model.AddWall(at + Vector3d{-5000, -1000}, at + Vector3d{9000, -1000});
+    model.Doc()->EditModes().push_back(MakeOwner<headless::EditMode>(*model.Doc(), L"草图", L"楼板", ElementId()));
+    model.AddLine(at + Vector3d{0, 0, 1000}, at + Vector3d{4000, 0, 1000});
+    const auto before = model.TakeSnapshot();
+    host.SwitchView(model, model.Elevation());
+    host.Start(vy::ActionOffsetCreator::Create(MakeOwner<vy::ActionOffsetInput>(nullptr)));
+    host.Move(at + Vector3d{2000, -1000, 1000});
+    EXPECT_THAT(host.Preview(), IsEmpty());
+    host.Click(at + Vector3d{2000, -1000, 1000});
+    ExpectUnchanged(before);
+    EXPECT_THAT(TakeWarnings(), Each(L"IPickCandidates::Get()->GetCurrentPick()为空"));
 }
 
 } // namespace

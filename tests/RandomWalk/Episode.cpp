@@ -14,8 +14,10 @@
 #include "VyCommonEdit/ClipBoard.h"
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "headless/Foundation/Text.h"
+#include "headless/Interaction/Picker.h"
 #include "headless/Model/Placing.h"
 #include "headless/Model/Position.h"
+#include "kort/PickActions.h"
 
 using headless::Kind;
 using kort::ElementId;
@@ -222,6 +224,8 @@ const char* Episode::Step()
     const char* pBroken = nullptr;
     if (percent < 7 || (percent < 60 && !m_host.IsRunning()))
         StartCommand();
+    else if (percent < 60 && OneIn(5))
+        pBroken = ClickWhereSomethingMayBeRefused(isUndo);
     else if (percent < 60)
     {
         const Vector3d point = AnyPoint();
@@ -275,6 +279,70 @@ const char* Episode::MoveMouse()
     const Model::Snapshot before = Current().TakeSnapshot();
     m_host.Move(point);
     return Current().TakeSnapshot() == before ? nullptr : "moving the mouse changes nothing";
+}
+
+const char* Episode::ClickWhereSomethingMayBeRefused(bool& isUndo)
+{
+    if (m_host.CurrentView()->GetModelView()->GetViewType() == kort::ModelViewType::Plan)
+    {
+        const ElementId viewId = OneIn(2) ? Current().Elevation() : Current().ThreeD();
+        Note("view " + Text(viewId, Current()));
+        m_host.SwitchView(Current(), viewId);
+    }
+    // A slab or a roof over the rooms hides much, and most commands refuse it.
+    ElementIds plateIds = PlacedElements();
+    std::erase_if(plateIds,
+                  [&](ElementId id) { return !Current().Data(id).Solid() || !Current().Data(id).AsOutline(); });
+    Vector3d point = AnyPoint();
+    if (!plateIds.empty() && OneIn(2))
+    {
+        const headless::Prism plate = *Current().Data(AnyOf(plateIds)).Solid();
+        kort::Box3d box;
+        for (const headless::Curve& side : plate.base)
+            box.MergePoint(side.Start());
+        const auto within = [&](double low, double high) {
+            return low + (high - low) * static_cast<double>(Below(9) + 1) / 10;
+        };
+        point = m_lastPoint =
+            Vector3d{within(box.GetMin().x, box.GetMax().x), within(box.GetMin().y, box.GetMax().y), plate.Top()};
+    }
+    Note("move and click " + Text(point));
+    m_host.Move(point);
+
+    // Faces hide what lies behind them. What the pick does not offer may not hide what it offers.
+    const char* pBroken = nullptr;
+    const std::vector<kort::ActionBase*> chain = headless::Workspace::Instance().actions.Chain();
+    const bool isNodePick = !chain.empty() && dynamic_cast<kort::IPickNodeReferenceAction*>(chain.back());
+    kort::IPickCandidates& all = *kort::IPickCandidates::Get();
+    const kort::IPick* pCurrent = isNodePick ? all.GetCurrentPick() : nullptr;
+    if (pCurrent && pCurrent->GetNodeReferences().size() == 1)
+    {
+        std::set<ElementId> offeredIds;
+        const int current = all.GetCurrentIndex();
+        for (int i = 0; i < all.GetCount(); ++i, all.SetCurrentIndex(all.GetCurrentIndex() + 1))
+            for (const auto& opReference : all.GetCurrentPick()->GetNodeReferences())
+                offeredIds.insert(opReference->GetElementId());
+        all.SetCurrentIndex(current);
+        const ElementId takenId = pCurrent->GetNodeReferences().front()->GetElementId();
+        const auto seen = headless::SeenAt(*m_host.CurrentView(), m_host.CurrentView()->CursorAt(point));
+        const auto taken = std::ranges::find(seen, takenId, &std::pair<ElementId, bool>::first);
+        if (taken != seen.end() && taken->second && std::any_of(seen.begin(), taken, [&](const auto& each) {
+                return !each.second && !offeredIds.contains(each.first);
+            }))
+            pBroken = "a pick offers nothing that what it refuses hides";
+    }
+
+    const Model::Snapshot before = Current().TakeSnapshot();
+    m_host.Click(point);
+    if (!pBroken && isNodePick && !pCurrent && Current().TakeSnapshot() != before)
+        pBroken = "a click where nothing is offered changes nothing";
+    if (m_host.IsRunning() && OneIn(3))
+    {
+        Note("undo");
+        m_host.Undo();
+        isUndo = true;
+    }
+    return pBroken;
 }
 
 void Episode::StartCommand()

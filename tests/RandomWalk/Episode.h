@@ -54,6 +54,8 @@ private:
     void Note(const std::string& input) { m_log += input + '\n'; }
 
     const char* MoveMouse();
+    /// In an elevation or 3D, and at times with an undo after it, while the command waits for its next pick.
+    const char* ClickWhereSomethingMayBeRefused(bool& isUndo);
     void StartCommand();
     void PressKey();
     void ChangeValue();

@@ -31,7 +31,7 @@ private:
 
 /// An element that `AllowElement` admits gives one candidate: its finest node that the target and `AllowGraphicsNode`
 /// admit, or else the whole element if the target takes those. Except in a plan, what is seen comes before what is
-/// hidden.
+/// hidden, and what gives no candidate still hides what lies behind it, which then gives none either.
 class KORT_API IPickFilter : public IObject
 {
     KORT_OBJECT(IPickFilter, IObject)

@@ -108,6 +108,75 @@ OwnerPtr<IGraphicsNodeReference> CandidateOf(const ElementHit& hit, const IPickT
     return MakeReference(hit.pElement->Id(), NO_GRAPHICS_NODE, GraphicsReferenceType::Element, hit.nodes.front().point);
 }
 
+/// A plan is a drawing, in which a wall shows through the slab above it. Other views show surfaces.
+bool IsSeeThroughView(const IPointPickContext& context)
+{
+    const auto* pView =
+        context.pDocument ? quick_cast<IModelView>(context.pDocument->GetElement(context.modelViewId)) : nullptr;
+    return !pView || pView->GetViewType() == ModelViewType::Plan;
+}
+
+Vector3d ViewDirection(const IPointPickContext& context)
+{
+    return context.opRay ? ToRay(*context.opRay).direction : Vector3d();
+}
+
+/// The elements under the cursor that show in the view. Where surfaces are seen, those that the filter refuses are
+/// among them, for they hide what lies behind them. So are those of which the filter admits nothing that the target
+/// takes: they cannot be taken either.
+std::vector<ElementHit> AllHits(const IPointPickContext& context, bool isSeeThrough)
+{
+    const Document* pDocument = Document::From(context.pDocument);
+    const Element* pView = pDocument ? pDocument->Find(context.modelViewId) : nullptr;
+    if (!pView || !pView->Is(Kind::View) || !context.opRay)
+        return {};
+
+    const Ray ray = ToRay(*context.opRay);
+    IPickTarget target = context.target;
+    if (context.pFilter)
+        context.pFilter->SetPickTargetOption(&target);
+    std::vector<ElementHit> hits;
+    for (const Element* pElement : pDocument->Along(ray, context.tolerance))
+    {
+        const IGraphicsElementShape* pShape = IsOffered(*pElement, *pView, context) ? pElement->Shape() : nullptr;
+        if (!pShape)
+            continue;
+        ElementHit hit{pElement, {}};
+        for (const IGraphicsNode* pNode : LeavesOf(*pShape))
+            if (const std::optional<NodeHit> node = HitNode(*pNode, ray, context))
+                hit.nodes.push_back(*node);
+        if (hit.nodes.empty())
+            continue;
+        hit.isAdmitted =
+            !context.pFilter || (context.pFilter->AllowElement(pElement->Id()) &&
+                                 (target.TakesElements() || std::ranges::any_of(hit.nodes, [&](const NodeHit& node) {
+                                      return AdmitNode(hit, node, target, context.pFilter) != nullptr;
+                                  })));
+        if (hit.isAdmitted || !isSeeThrough)
+            hits.push_back(std::move(hit));
+    }
+    return hits;
+}
+
+/// Orders the hits, drops the first `tabs` where surfaces are seen, and answers the faces of those that are left.
+Occluders LookPast(std::vector<ElementHit>& hits, std::size_t tabs, bool isSeeThrough, const Vector3d& viewDirection)
+{
+    if (isSeeThrough)
+    {
+        SortByLikelihood(hits, isSeeThrough);
+        return Occluders({}, viewDirection);
+    }
+    FindCovers(hits, viewDirection);
+    SortByLikelihood(hits, isSeeThrough);
+    if (tabs % std::max<std::size_t>(hits.size(), 1) != 0)
+    {
+        hits.erase(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(tabs % hits.size()));
+        FindCovers(hits, viewDirection);
+        SortByLikelihood(hits, isSeeThrough);
+    }
+    return Occluders(hits, viewDirection);
+}
+
 } // namespace
 
 Occluders::Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirection) : m_viewDirection(viewDirection)
@@ -130,12 +199,6 @@ bool Occluders::Hide(const Vector3d& point) const
     });
 }
 
-bool IsSeeThrough(const IPointPickContext& context)
-{
-    const auto* pView = quick_cast<IModelView>(context.pDocument->GetElement(context.modelViewId));
-    return !pView || pView->GetViewType() == ModelViewType::Plan;
-}
-
 OwnerPtr<IGraphicsNodeReference> AdmitNode(const ElementHit& hit, const NodeHit& node, const IPickTarget& target,
                                            const IPickFilter* pFilter)
 {
@@ -151,35 +214,31 @@ OwnerPtr<IGraphicsNodeReference> AdmitShape(const ElementHit& hit, const IPickTa
     return target.TakesElements() && (!pFilter || pFilter->AllowGraphicsNode(*opShape)) ? std::move(opShape) : nullptr;
 }
 
-std::vector<ElementHit> FindHits(const IPointPickContext& context)
+Sight::Sight(const IPointPickContext& context, std::size_t tabs)
+    : m_isSeeThrough(IsSeeThroughView(context)), m_hits(AllHits(context, m_isSeeThrough)),
+      m_occluders(LookPast(m_hits, tabs, m_isSeeThrough, ViewDirection(context)))
 {
-    const Document* pDocument = Document::From(context.pDocument);
-    const Element* pView = pDocument ? pDocument->Find(context.modelViewId) : nullptr;
-    if (!pView || !pView->Is(Kind::View) || !context.opRay)
-        return {};
+    if (m_isSeeThrough)
+        return;
+    // What an element that cannot be taken hides is not there to be taken.
+    std::vector<ElementHit> refused;
+    std::ranges::copy_if(m_hits, std::back_inserter(refused), [](const ElementHit& hit) { return !hit.isAdmitted; });
+    const Occluders hiders(refused, ViewDirection(context));
+    for (ElementHit& hit : m_hits)
+        std::erase_if(hit.nodes, [&](const NodeHit& node) { return !hit.isAdmitted || hiders.Hide(node.point); });
+    std::erase_if(m_hits, [](const ElementHit& hit) { return hit.nodes.empty(); });
+    SortByLikelihood(m_hits, m_isSeeThrough);
+}
 
-    const Ray ray = ToRay(*context.opRay);
-    const bool isSeeThrough = IsSeeThrough(context);
-    std::vector<ElementHit> hits;
-    for (const Element* pElement : pDocument->Along(ray, context.tolerance))
-    {
-        const IGraphicsElementShape* pShape = IsOffered(*pElement, *pView, context) ? pElement->Shape() : nullptr;
-        if (!pShape)
-            continue;
-        ElementHit hit{pElement, {}};
-        for (const IGraphicsNode* pNode : LeavesOf(*pShape))
-            if (const std::optional<NodeHit> node = HitNode(*pNode, ray, context))
-                hit.nodes.push_back(*node);
-        if (hit.nodes.empty())
-            continue;
-        hit.isAdmitted = !context.pFilter || context.pFilter->AllowElement(pElement->Id());
-        if (hit.isAdmitted || !isSeeThrough)
-            hits.push_back(std::move(hit));
-    }
-    if (!isSeeThrough)
-        FindCovers(hits, ray.direction);
-    SortByLikelihood(hits, isSeeThrough);
-    return hits;
+std::vector<std::pair<ElementId, bool>> SeenAt(const IUiView& view, const Vector3d& cursor)
+{
+    std::vector<std::pair<ElementId, bool>> seen;
+    const Sight sight(PickContextAt(view, cursor));
+    for (const ElementHit& hit : sight.Hits())
+        seen.emplace_back(hit.pElement->Id(), std::ranges::all_of(hit.nodes, [](const NodeHit& node) {
+                              return node.cover == NodeHit::Cover::OtherElements;
+                          }));
+    return seen;
 }
 
 IPointPickContext PickContextAt(const IUiView& view, const Vector3d& point)
@@ -204,10 +263,9 @@ OwnerPtr<IPickResult> IPicker::PickByPoint(const IPointPickContext& context)
         context.pFilter->SetPickTargetOption(&target);
 
     auto opResult = MakeOwner<IPickResult>();
-    for (const headless::ElementHit& hit : headless::FindHits(context))
+    const headless::Sight sight(context);
+    for (const headless::ElementHit& hit : sight.Hits())
     {
-        if (!hit.isAdmitted)
-            continue;
         if (auto opReference = headless::CandidateOf(hit, target, context.pFilter))
         {
             opResult->AddPick(IPick::Create());

@@ -44,7 +44,7 @@ struct ElementHit
     const Element* pElement;
     /// What is seen first, then the finest, and of those the nearest.
     std::vector<NodeHit> nodes;
-    /// By the filter's `AllowElement`. What it refuses is not taken, but hides what lies behind it all the same.
+    /// By the filter: the element, and something of it that the target takes.
     bool isAdmitted = true;
 };
 
@@ -63,12 +63,33 @@ private:
     Vector3d m_viewDirection;
 };
 
-/// A plan is a drawing, in which a wall shows through the slab above it. Other views show surfaces.
-bool IsSeeThrough(const kort::IPointPickContext& context);
+/// What lies under the cursor, as the view shows it. Snaps and picks of elements ask this, and nothing else, what is
+/// seen there.
+///
+/// A plan is a drawing, in which a wall shows through the slab above it, and what the filter's `AllowElement` refuses
+/// is not there at all. Other views show surfaces, which hide what lies behind them, whether the filter admits them or
+/// not: what it refuses is never taken, and what it hides is not there either. What an admitted element hides comes
+/// after what is seen, where Tab reaches it.
+class Sight
+{
+public:
+    /// Where surfaces are seen, it looks past the first `tabs` elements, and starts over after the last.
+    explicit Sight(const kort::IPointPickContext& context, std::size_t tabs = 0);
 
-/// The elements under the cursor that show in the view, the likeliest first. Where surfaces hide what lies behind them,
-/// those that the filter's `AllowElement` refuses are among them; a plan leaves them out.
-std::vector<ElementHit> FindHits(const kort::IPointPickContext& context);
+    bool IsSeeThrough() const { return m_isSeeThrough; }
+    /// The elements that the filter admits, the likeliest first.
+    std::vector<ElementHit>& Hits() { return m_hits; }
+    const std::vector<ElementHit>& Hits() const { return m_hits; }
+    /// Whether a face of an element that it looks at, admitted or not, lies in front of the point. In a plan, none
+    /// does.
+    bool Hides(const Vector3d& point) const { return m_occluders.Hide(point); }
+
+private:
+    bool m_isSeeThrough;
+    /// With those that the filter refuses, until the faces that hide are known.
+    std::vector<ElementHit> m_hits;
+    Occluders m_occluders;
+};
 
 /// The reference to a node or to the whole shape; empty unless both the target and the filter, if any, admit it.
 kort::OwnerPtr<kort::IGraphicsNodeReference> AdmitNode(const ElementHit& hit, const NodeHit& node,
@@ -76,6 +97,9 @@ kort::OwnerPtr<kort::IGraphicsNodeReference> AdmitNode(const ElementHit& hit, co
                                                        const kort::IPickFilter* pFilter);
 kort::OwnerPtr<kort::IGraphicsNodeReference> AdmitShape(const ElementHit& hit, const kort::IPickTarget& target,
                                                         const kort::IPickFilter* pFilter);
+
+/// Each element under the cursor that shows in the view, front first, and whether others hide all of it there.
+KORT_API std::vector<std::pair<ElementId, bool>> SeenAt(const kort::IUiView& view, const Vector3d& cursor);
 
 /// A context with the view's own tolerance, and without a filter.
 kort::IPointPickContext PickContextAt(const kort::IUiView& view, const Vector3d& point);

@@ -28,18 +28,9 @@ std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point)
     return t <= LENGTH_EPS ? curve.Start() : curve.End();
 }
 
-std::vector<ElementHit> HitsPast(const IPointPickContext& context, std::size_t tabs)
-{
-    std::vector<ElementHit> hits = FindHits(context);
-    if (!hits.empty() && !IsSeeThrough(context))
-        hits.erase(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(tabs % hits.size()));
-    return hits;
-}
-
 /// An element that the filter admits as a whole is snapped to everywhere, and any other on the nodes that it admits.
 void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
 {
-    std::erase_if(hits, [](const ElementHit& hit) { return !hit.isAdmitted; });
     IPickTarget target;
     filter.SetPickTargetOption(&target);
     for (ElementHit& hit : hits)
@@ -48,13 +39,22 @@ void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
     std::erase_if(hits, [](const ElementHit& hit) { return hit.nodes.empty(); });
 }
 
+/// Whether the point lies in the element's body, or on its curve where it has none.
+bool Holds(const ElementData& data, const Vector3d& point, const Vector3d& onCurve)
+{
+    const std::optional<Prism> solid = data.Solid();
+    if (!solid)
+        return point.DistanceTo(onCurve) <= data.width / 2 + LENGTH_EPS;
+    return point.z >= solid->Bottom() - LENGTH_EPS && point.z <= solid->Top() + LENGTH_EPS &&
+           solid->Footprint().Covers(point);
+}
+
 class Snapper
 {
 public:
     Snapper(const IPointPickContext& context, std::size_t tabs)
-        : m_ray(ToRay(*context.opRay)), m_tolerance(context.tolerance), m_isSeeThrough(IsSeeThrough(context)),
-          m_hits(HitsPast(context, tabs)),
-          m_occluders(m_isSeeThrough ? std::span<ElementHit>() : m_hits, m_ray.direction)
+        : m_ray(ToRay(*context.opRay)), m_tolerance(context.tolerance), m_sight(context, tabs),
+          m_isSeeThrough(m_sight.IsSeeThrough()), m_hits(m_sight.Hits())
     {
         if (context.pFilter)
             KeepAdmitted(m_hits, *context.pFilter);
@@ -122,7 +122,7 @@ private:
 
     bool IsInSight(const Vector3d& point) const
     {
-        return m_ray.DistanceTo(point) <= m_tolerance && !m_occluders.Hide(point);
+        return m_ray.DistanceTo(point) <= m_tolerance && !m_sight.Hides(point);
     }
 
     void Offer(SnapType type, const Vector3d& point, const ElementHit& hit, const NodeHit& node)
@@ -137,7 +137,8 @@ private:
             m_candidates.push_back(MakeOwner<ISnap>(type, point, Refer(hit, node, point)));
     }
 
-    /// A snap on each element that runs through where another one ends. In a plan it may do so at any height.
+    /// A snap on each element that runs through where another one ends. In a plan it may do so at any height; elsewhere
+    /// its body holds the end, as a wall's top holds the end of a beam that bears on it.
     ISnapCandidates RunningThrough(const Vector3d& end, const ElementHit& ending) const
     {
         const Ray sight{end, m_ray.direction};
@@ -149,8 +150,7 @@ private:
                 continue;
             const Curve& axis = *data.AsCurve();
             const Vector3d foot = m_isSeeThrough ? sight.NearestOn(axis) : axis.Nearest(end);
-            const double gap = m_isSeeThrough ? sight.DistanceTo(foot) : end.DistanceTo(foot);
-            if (gap <= data.width / 2 + LENGTH_EPS &&
+            if ((m_isSeeThrough ? sight.DistanceTo(foot) <= data.width / 2 + LENGTH_EPS : Holds(data, end, foot)) &&
                 std::min(foot.DistanceTo(axis.Start()), foot.DistanceTo(axis.End())) >
                     std::max(m_tolerance, data.width / 2 + LENGTH_EPS))
                 snaps.push_back(OnCurveOf(hit, hit.nodes.front(), foot));
@@ -196,9 +196,9 @@ private:
 
     Ray m_ray;
     double m_tolerance;
+    Sight m_sight;
     bool m_isSeeThrough;
-    std::vector<ElementHit> m_hits;
-    Occluders m_occluders;
+    std::vector<ElementHit>& m_hits;
     ISnapCandidates m_candidates;
 };
 

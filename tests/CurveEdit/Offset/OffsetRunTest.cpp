@@ -247,6 +247,16 @@ TEST_F(OffsetRun, MovesEveryWallOfARoomAndKeepsItsJoins)
     ExpectOneUndoStep(L"偏移", before);
 }
 
+TEST_F(OffsetRun, ComesRightAfterTheElementUnderTheCursor)
+{
+    model.AddRoom({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    for (const double z : {0.0, Model::STOREY_HEIGHT})
+        model.AddSlab({{-100, -100, z}, {4100, -100, z}, {4100, 3100, z}, {-100, 3100, z}});
+    Start(L"500", Mode::Move);
+    HoverAndClick({2000, 20}, 1);
+    EXPECT_THAT(model.Walls(), AreEitherWay(Polygon({{500, 500}, {3500, 500}, {3500, 2500}, {500, 2500}})));
+}
+
 TEST_F(OffsetRun, TakesTheWallsThatEndOnItAlong)
 {
     ElementIds changedIds = model.AddRoom({{0, 0}, {8000, 0}, {8000, 3000}, {0, 3000}});

@@ -47,7 +47,9 @@ void PickConnectedElements::Process(kort::IDocument* pDoc, kort::IPickEventArgs*
             opReference->SetElementId(id);
             opPick->AddNodeReference(std::move(opReference));
         }
-        opPickResult->AddPick(std::move(opPick));
+        // Right after the element under the cursor, so that one Tab reaches it, whatever else lies there.
+        auto& picks = opPickResult->GetAllPicks();
+        picks.insert(picks.begin() + 1, std::move(opPick));
     }
     pArgs->SetPickResult(std::move(opPickResult));
 }

@@ -106,7 +106,7 @@ void ActionTrimMultiElement::EnterPickElementState()
         VY_CHECK(FirstOf(m_boundaryReferences), L"拾取到的m_nodeReferencesboundary数量不为2");
         auto opOwnFilter = kort::MakeOwner<TrimMultiElementPickFilter>(GetDoc(), m_status);
         VY_CHECK(opOwnFilter, L"upTrimMultiElePickFilter为空");
-        opOwnFilter->SetBoundary(*m_boundaryReferences.front(), m_opBoundaryNode.get(), m_boundaryPoint);
+        opOwnFilter->SetBoundary(*m_boundaryReferences.front(), m_boundaryPoint);
         opFilter = std::move(opOwnFilter);
     }
     StartChildAction(PickOneNode(m_elementReferences, m_isPickEnded, std::move(opFilter),
@@ -166,7 +166,6 @@ bool ActionTrimMultiElement::TakeBoundary(kort::IUiView* pCurrentView, const kor
     if (!opNode)
         return false;
 
-    m_opHighlightShape.reset();
     RemoveHightlightTempStyle();
     HightLightSelectedFace(pCurrentView, boundary);
     m_opBoundaryNode = std::move(opNode);
@@ -206,16 +205,37 @@ void ActionTrimMultiElement::HightLightSelectedFace(kort::IUiView* pCurrentView,
     VY_CHECK(pCurrentView->GetModelView(), L"pModelView为空");
     const auto opNodeAndTransform = reference.GetGraphicsNodeAndTransform();
     VY_CHECK(opNodeAndTransform && opNodeAndTransform->m_wpGraphicsNode, L"pGraphicsNode为空");
-    const auto* pFace = kort::quick_cast<kort::IGraphicsBRepFace>(opNodeAndTransform->m_wpGraphicsNode.Get());
-    if (!pFace)
+    if (!kort::quick_cast<kort::IGraphicsBRepFace>(opNodeAndTransform->m_wpGraphicsNode.Get()))
         return;
     VY_CHECK(opNodeAndTransform->m_opTransfrom, L"pTransMat为空");
 
     if (const kort::IGraphicsStyle* pStyle = CreateOutlineStyle(pCurrentView->GetModelView()->GetDocument()))
-    {
         m_tempStyleId = pStyle->GetId();
-        m_opHighlightShape = CreateOutline(*pFace, *opNodeAndTransform->m_opTransfrom, m_tempStyleId);
-    }
+}
+
+bool ActionTrimMultiElement::FindBoundaryAgain(const kort::IPlane& workPlane) const
+{
+    const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
+    auto opNode = pBoundary ? BoundaryNow(GetDoc(), workPlane, *pBoundary) : nullptr;
+    if (!opNode)
+        return false;
+    m_opBoundaryNode = std::move(opNode);
+    return true;
+}
+
+kort::OwnerPtr<kort::IGraphicsElementShape> ActionTrimMultiElement::BoundaryOutline() const
+{
+    // Made anew each time, from the face where it is now.
+    const kort::IGraphicsNodeReference* pBoundary = FirstSetOf(m_boundaryReferences);
+    if (!pBoundary || !m_tempStyleId.IsValid())
+        return nullptr;
+    const auto opNodeAndTransform = pBoundary->GetGraphicsNodeAndTransform();
+    const auto* pFace = opNodeAndTransform
+                            ? kort::quick_cast<kort::IGraphicsBRepFace>(opNodeAndTransform->m_wpGraphicsNode.Get())
+                            : nullptr;
+    return pFace && opNodeAndTransform->m_opTransfrom
+               ? CreateOutline(*pFace, *opNodeAndTransform->m_opTransfrom, m_tempStyleId)
+               : nullptr;
 }
 
 void ActionTrimMultiElement::RemoveHightlightTempStyle()
@@ -232,7 +252,7 @@ void ActionTrimMultiElement::OnTempDraw(kort::IUiView* pCurrentView, const kort:
     VY_CHECK(pCurrentView, L"pCurrentView为空");
     CleanupTempGraphicsShape();
 
-    auto opOutline = m_opHighlightShape ? kort::CloneOf(*m_opHighlightShape) : nullptr;
+    auto opOutline = BoundaryOutline();
     if (const kort::OwnerPtr<kort::ICurve3d> opCurve = CurveUnderCursor(pCurrentView))
     {
         auto opShape = kort::IGraphicsElementShape::Create(kort::RenderLayer::Temporary);
@@ -258,7 +278,8 @@ kort::OwnerPtr<kort::ICurve3d> ActionTrimMultiElement::CurveUnderCursor(const ko
     VY_CHECK(m_opBoundaryNode, L"m_opBoundaryNode为空", nullptr);
 
     kort::OwnerPtr<kort::ICurve3d> opCurve;
-    if (!opWorkPlane || CheckPickElemeneIsFromPointFamily(GetDoc(), pCandidate->front().get()) ||
+    if (!opWorkPlane || !FindBoundaryAgain(*opWorkPlane) ||
+        CheckPickElemeneIsFromPointFamily(GetDoc(), pCandidate->front().get()) ||
         !kort::TrimUtils::CalculateTrimOrExtendResultCurve(GetDoc(), *opWorkPlane, *m_opBoundaryNode,
                                                            *pCandidate->front(), m_boundaryPoint, opCurve))
         return nullptr;
@@ -278,7 +299,8 @@ void ActionTrimMultiElement::TrimOrExtend(kort::IModelView* pModelView) const
     const kort::OwnerPtr<kort::IPlane> opWorkPlane = pModelView->GetWorkPlane();
     VY_CHECK(opWorkPlane, L"pWorkPlane为空");
 
-    if (CheckPickElemeneIsFromPointFamily(pDoc, pPicked) ||
+    // An undo may have moved the boundary, or taken it away.
+    if (!FindBoundaryAgain(*opWorkPlane) || CheckPickElemeneIsFromPointFamily(pDoc, pPicked) ||
         !kort::TrimUtils::CanBeTrimOrExtend(pDoc, *opWorkPlane, *m_opBoundaryNode, *pPicked, m_boundaryPoint))
         return Notify(kort::NotificationType::Hint, L"无法获取对象位置或线型信息，不支持修剪或延伸。");
 

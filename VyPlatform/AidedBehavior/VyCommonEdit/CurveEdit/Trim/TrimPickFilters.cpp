@@ -143,11 +143,17 @@ bool CheckPickElemeneIsFromPointFamily(const kort::IDocument* pDoc, const kort::
     return pElement->GetPosition()->GetPositionKind() == kort::PositionKind::Point;
 }
 
-void TrimMultiElementPickFilter::SetBoundary(const kort::IGraphicsNodeReference& reference,
-                                             const kort::IGraphicsNode* pNode, const kort::Vector3d& point)
+kort::OwnerPtr<kort::IGraphicsNode> BoundaryNow(const kort::IDocument* pDoc, const kort::IPlane& workPlane,
+                                                const kort::IGraphicsNodeReference& boundary)
+{
+    VY_CHECK(pDoc, L"pDoc为空", nullptr);
+    return pDoc->GetElement(boundary.GetElementId()) ? kort::TrimUtils::calcNodeRefBoundary(pDoc, workPlane, boundary)
+                                                     : nullptr;
+}
+
+void TrimMultiElementPickFilter::SetBoundary(const kort::IGraphicsNodeReference& reference, const kort::Vector3d& point)
 {
     m_pickedNodeReference = reference.Clone();
-    m_pickedGNode = pNode;
     m_boundaryPoint = point;
 }
 
@@ -201,8 +207,11 @@ bool TrimMultiElementPickFilter::MeetsBoundary(const kort::IGraphicsNodeReferenc
 {
     const kort::OwnerPtr<kort::IPlane> opWorkPlane = CurrentWorkPlane();
     const auto opCandidate = WithoutPickPoint(reference);
-    VY_CHECK(opCandidate && m_pickedGNode, L"m_pickedGNode为空", false);
-    return opWorkPlane && !CheckPickElemeneIsFromPointFamily(m_pDoc, opCandidate.get()) &&
+    VY_CHECK(opCandidate, L"m_pickedGNode为空", false);
+    if (!opWorkPlane || CheckPickElemeneIsFromPointFamily(m_pDoc, opCandidate.get()))
+        return false;
+    m_pickedGNode = BoundaryNow(m_pDoc, *opWorkPlane, *m_pickedNodeReference);
+    return m_pickedGNode &&
            kort::TrimUtils::CanBeTrimOrExtend(m_pDoc, *opWorkPlane, *m_pickedGNode, *opCandidate, m_boundaryPoint);
 }
 

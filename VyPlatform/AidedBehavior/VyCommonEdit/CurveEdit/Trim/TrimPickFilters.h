@@ -17,16 +17,15 @@ public:
     bool AllowGraphicsNode(const kort::IGraphicsNodeReference& reference) const override;
     bool SetPickTargetOption(kort::IPickTarget* pTarget) override;
 
-    /// The node is borrowed.
-    void SetBoundary(const kort::IGraphicsNodeReference& reference, const kort::IGraphicsNode* pNode,
-                     const kort::Vector3d& point);
+    void SetBoundary(const kort::IGraphicsNodeReference& reference, const kort::Vector3d& point);
 
 private:
     bool MeetsBoundary(const kort::IGraphicsNodeReference& reference) const;
 
     /// The boundary; not set while that is being picked.
     kort::OwnerPtr<kort::IGraphicsNodeReference> m_pickedNodeReference = kort::IGraphicsNodeReference::Create();
-    const kort::IGraphicsNode* m_pickedGNode = nullptr;
+    /// The boundary as it was last found from its reference.
+    mutable kort::OwnerPtr<kort::IGraphicsNode> m_pickedGNode;
     kort::Vector3d m_boundaryPoint;
     kort::IDocument* m_pDoc;
     Status m_status;
@@ -55,6 +54,10 @@ private:
     kort::IDocument* m_pDoc;
     kort::NodeReferences m_pickedNodeReferences;
 };
+
+/// The boundary as it is now, which follows its element through an undo; null when that element is gone.
+kort::OwnerPtr<kort::IGraphicsNode> BoundaryNow(const kort::IDocument* pDoc, const kort::IPlane& workPlane,
+                                                const kort::IGraphicsNodeReference& boundary);
 
 /// Whether the element is placed by a point, and so has no curve to trim.
 bool CheckPickElemeneIsFromPointFamily(const kort::IDocument* pDoc, const kort::IGraphicsNodeReference* pReference);
