@@ -127,6 +127,8 @@ private:
     void SetState(Element& element, bool exists, ElementData* pData);
     void IndexDependencies(const Element& element, bool isEntering);
     void IndexExtent(Element& element, bool isDataSwapped);
+    /// The index, with what has changed since it was last read.
+    BoxIndex& Extents() const;
     void DropShapes(Element& element);
     /// Answers the elements that this leaves gone.
     ElementIds Restore(std::vector<Record>& records);
@@ -154,7 +156,8 @@ private:
     Ties m_held{&m_tieMemory};
     Ties m_attached{&m_tieMemory};
     Ties m_grips{&m_tieMemory};
-    BoxIndex m_extents;
+    mutable BoxIndex m_extents;
+    mutable ElementIds m_unindexedIds;
 
     std::optional<Step> m_transaction;
     std::uint64_t m_transactionCount = 0;

@@ -126,6 +126,7 @@ void Document::Commit(bool isUndoable)
         (isVoid ? voided : step.records).push_back(std::move(record));
     }
     Discard(Gone(voided));
+    Extents();
     if (step.records.empty())
         return;
 
@@ -139,6 +140,7 @@ void Document::Rollback()
     std::optional<Step> step = std::exchange(m_transaction, std::nullopt);
     if (step)
         Discard(Restore(step->records));
+    Extents();
 }
 
 bool Document::Undo()
@@ -151,6 +153,7 @@ bool Document::Undo()
     const ElementIds goneIds = Restore(step.records);
     Announce(step.records);
     Discard(goneIds);
+    Extents();
     return true;
 }
 
