@@ -270,10 +270,16 @@ TEST_F(Offset, ARunIsRefusedWhereItWouldRunThroughANeighbour)
 TEST_F(SouthWallOffsets, AreRefusedWhereTheWallWouldLieOnAnother)
 {
     model.AddRoom(ROOM);
-    Each(3000, [&](const Model::Snapshot& before) {
+    const auto refused = [&](const Model::Snapshot& before) {
         EXPECT_THAT(host.TakeMessages(), ElementsAre(REFUSED));
         ExpectUnchanged(before);
-    });
+    };
+    Each(3000, refused);
+    // Nor is a copy.
+    const auto before = model.TakeSnapshot();
+    Start(L"3000");
+    host.Click({2000, 20});
+    refused(before);
 }
 
 TEST_F(Offset, ANeighbourIsNeverDrawnBackFromAnotherWallNorDrawnOutAlongOne)
