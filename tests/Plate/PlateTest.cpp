@@ -430,12 +430,14 @@ TEST_F(Plates, AWallWhoseAttachmentEndsStaysAsHighAsItsHighestOpening)
 
 TEST_F(Plates, AWallOrColumnWhoseAttachmentEndsAtOrBelowItsBaseKeepsTheHeightThatItHad)
 {
-    // Both are tied to the level at 3000 and attached to the underside of the roof, at 8800.
+    // Both are tied to the level at 3000 and attached to the underside of the roof, at 8800. The wall's door, 2100
+    // high, goes up with its base, and so would hold the top up only to 8100.
     const ElementId lower = model.AddLevel(3000);
     const ElementId upper = model.AddLevel(6000);
     ASSERT_NE(lower, upper);
     model.AddRoof({{-1000, -1000, 9000}, {9000, -1000, 9000}, {9000, 5000, 9000}, {-1000, 5000, 9000}});
     const ElementId high = model.AddWall({0, 0}, {6000, 0});
+    model.AddDoor(high, 1000);
     const ElementId post = model.AddColumn({3000, 2000});
     constexpr Vector3d UNDER_ROOF{8000, 0, 8900};
     host.SwitchView(model, model.Elevation());

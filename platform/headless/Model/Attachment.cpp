@@ -38,16 +38,17 @@ std::optional<double> AttachedHeight(const Element& element)
     return AttachedHeight(element, element.Data(), 0);
 }
 
-/// Where the top of an element whose attachment has ended stays; empty when its own height will do. Otherwise its
-/// openings hold it up, or without any above its base, it keeps the height that it had.
+/// Where the top of an element whose attachment has ended stays; empty when its own height will do. Where that is too
+/// low only for an opening, the openings hold the top up; where it would leave no solid, it keeps the height that it
+/// had.
 std::optional<double> HeldHeight(const Element& element)
 {
     const ElementData& data = element.Data();
-    const Top& top = *data.Get<Top>();
-    if (AllowsTop(element, top.OwnHeight()))
+    const double own = data.Get<Top>()->OwnHeight();
+    if (AllowsTop(element, own))
         return std::nullopt;
     const double had = data.Anchor().z + data.SolidHeight();
-    return IsHeldUpByOpenings(element) || !AllowsTop(element, had) ? LowestTop(element) : had;
+    return LeavesASolid(element, own) || !AllowsTop(element, had) ? LowestTop(element) : had;
 }
 
 /// Whether the element has an attachment, or still the shape of one.

@@ -273,9 +273,9 @@ bool AllowsTop(const Element& element, double top, double rise)
     return top >= LowestTop(element, rise) - LENGTH_EPS / 2;
 }
 
-bool IsHeldUpByOpenings(const Element& element)
+bool LeavesASolid(const Element& element, double top)
 {
-    return HighestHead(element) > element.Data().Anchor().z + SHORTEST_RISE;
+    return top >= element.Data().Anchor().z + SHORTEST_RISE - LENGTH_EPS / 2;
 }
 
 bool FitsOn(const Placement& opening, const Curve& hostCurve)

@@ -39,8 +39,8 @@ double LowestTop(const Element& element, double rise = 0);
 /// Whether a wall or column may have its top at that height, with its base `rise` higher.
 bool AllowsTop(const Element& element, double top, double rise = 0);
 
-/// Whether the openings of a wall or column, and not its base, are what hold its top up.
-bool IsHeldUpByOpenings(const Element& element);
+/// Whether a wall or column with its top at that height would keep a solid, whatever its openings.
+bool LeavesASolid(const Element& element, double top);
 
 /// Whether an opening lies with its whole length within a host's curve, at any height.
 bool FitsOn(const Placement& opening, const Curve& hostCurve);
