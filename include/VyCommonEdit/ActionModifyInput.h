@@ -6,7 +6,7 @@
 #include "kort/Pick.h"
 #include "kort/Snap.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 // What the host's own move-and-modify command is configured with.
 namespace vy
@@ -80,10 +80,8 @@ private:
 
     const kort::IDocument* m_pDragDocument = nullptr;
     kort::Vector3d m_dragDisplacement;
-    /// Moved by their own calls in this drag.
-    std::unordered_set<kort::ElementId> m_movedIds;
-    /// Moved along with something else in this drag.
-    std::unordered_set<kort::ElementId> m_carriedIds;
+    /// What this drag has moved: true for what moved along with something else, false for what moved by its own call.
+    std::unordered_map<kort::ElementId, bool> m_moved;
 };
 
 /// Starts with no behaviour and no pick objects.

@@ -4,6 +4,7 @@
 #include "kort/ElementPosition.h"
 #include "kort/ElementRelations.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace vy
@@ -31,12 +32,19 @@ kort::ElementIds CarriedBy(const kort::IDocument& doc, const kort::ElementIds& i
     const kort::IElementRelationships* pRelationships = kort::IElementRelationships::GetElementRelationships(&doc);
     if (!pRelationships)
         return {};
-    std::unordered_set<kort::ElementId> seen(ids.begin(), ids.end());
+    // What one element carries is a handful, which a set would only slow down.
+    std::optional<std::unordered_set<kort::ElementId>> seen;
+    if (ids.size() > 1)
+        seen.emplace(ids.begin(), ids.end());
     kort::ElementIds carried;
+    const auto isNew = [&](kort::ElementId id) {
+        if (seen)
+            return seen->insert(id).second;
+        return std::ranges::find(ids, id) == ids.end() && std::ranges::find(carried, id) == carried.end();
+    };
     const auto take = [&](kort::ElementId carrierId) {
         for (const kort::ElementId id : pRelationships->GetDependentIds(carrierId))
-            if (const kort::IElement* pElement = doc.GetElement(id);
-                pElement && pElement->GetPosition() && seen.insert(id).second)
+            if (const kort::IElement* pElement = doc.GetElement(id); pElement && pElement->GetPosition() && isNew(id))
                 carried.push_back(id);
     };
     for (const kort::ElementId id : ids)

@@ -175,18 +175,19 @@ bool ActionModifyDefaultBehavior::ModifyElement(const kort::IUiView* pCurrentVie
     if (pElement->GetBasicInformation()->IsPinned())
         return false;
     Follow(pDoc, displacement);
-    if (m_carriedIds.contains(id))
+    if (const auto found = m_moved.find(id); found != m_moved.end() && found->second)
         return true;
 
     const kort::ElementIds carriedIds = CarriedBy(*pDoc, {id});
     std::vector<kort::IElement*> movedTwice;
     for (const kort::ElementId carriedId : carriedIds)
-        if (m_movedIds.contains(carriedId))
+        if (m_moved.contains(carriedId))
             movedTwice.push_back(pDoc->GetElement(carriedId));
     if (!DynamicDragElement(pElement, displacement, movedTwice))
         return false;
-    m_movedIds.insert(id);
-    m_carriedIds.insert(carriedIds.begin(), carriedIds.end());
+    m_moved.try_emplace(id, false);
+    for (const kort::ElementId carriedId : carriedIds)
+        m_moved.insert_or_assign(carriedId, true);
     return true;
 }
 
@@ -196,8 +197,7 @@ void ActionModifyDefaultBehavior::Follow(const kort::IDocument* pDoc, const kort
         return;
     m_pDragDocument = pDoc;
     m_dragDisplacement = displacement;
-    m_movedIds.clear();
-    m_carriedIds.clear();
+    m_moved.clear();
 }
 
 bool ActionModifyDefaultBehavior::ModifyGripPoint(const kort::IUiView* pCurrentView, const kort::ElementId& id,
