@@ -107,12 +107,12 @@ TEST_F(Position, NoSetterLeavesAWallOrAColumnWithoutASolid)
         {"the top offset down to the base", [&](ElementId id) { planes(id)->SetTopOffset(-3000); }, 0, 3000},
     };
     for (const ElementId id : {tied, column})
-        for (const auto& [what, change, base, top] : cases)
+        for (const auto& test : cases)
         {
             const auto before = model.TakeSnapshot();
-            Edit([&] { change(id); });
-            EXPECT_NEAR(model.Data(id).Anchor().z, base, EXACT) << what;
-            EXPECT_NEAR(model.Data(id).Anchor().z + model.Data(id).SolidHeight(), top, EXACT) << what;
+            Edit([&] { test.change(id); });
+            EXPECT_NEAR(model.Data(id).Anchor().z, test.base, EXACT) << test.what;
+            EXPECT_NEAR(model.Data(id).Anchor().z + model.Data(id).SolidHeight(), test.top, EXACT) << test.what;
             if (!(model.TakeSnapshot() == before))
                 host.Undo();
         }
