@@ -6,6 +6,8 @@
 #include "kort/Pick.h"
 #include "kort/Snap.h"
 
+#include <unordered_map>
+
 // What the host's own move-and-modify command is configured with.
 namespace vy
 {
@@ -43,6 +45,10 @@ public:
 
 /// Moves elements and grips that are not pinned, and rebuilds the joins after a drag of a single one.
 ///
+/// A drag is the calls of `ModifyElement` with one displacement in one document, up to `ProcessPostModify`. An element
+/// that something else in the drag carries (a door its wall, an item its assembly) moves with that once, in whichever
+/// order the calls come. Its own call answers true, unless it came first and the element could not move by itself.
+///
 /// Only a section box has a shadow. There is a context menu only while something lies under the cursor. Keys and double
 /// clicks are not handled.
 class VY_API ActionModifyDefaultBehavior : public IActionModifyBehavior
@@ -67,6 +73,15 @@ public:
     bool OnLButtonDoubleClick(kort::IUiView* pCurrentView, const kort::Vector3d& point,
                               const kort::ElementId& id) override;
     void OnSelectionChanged(kort::IDocument* pDoc) override;
+
+private:
+    /// Starts another drag unless this call belongs to the one under way.
+    void Follow(const kort::IDocument* pDoc, const kort::Vector3d& displacement);
+
+    const kort::IDocument* m_pDragDocument = nullptr;
+    kort::Vector3d m_dragDisplacement;
+    /// What this drag has moved: true for what moved along with something else, false for what moved by its own call.
+    std::unordered_map<kort::ElementId, bool> m_moved;
 };
 
 /// Starts with no behaviour and no pick objects.

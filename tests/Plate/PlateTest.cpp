@@ -7,6 +7,7 @@
 #include "VyCommonEdit/ClipBoard.h"
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "VyCommonEdit/VyRecordLastAttachInputValue.h"
+#include "kort/ElementPosition.h"
 #include "kort/TransformUtils.h"
 #include "vy/Structure.h"
 
@@ -425,6 +426,60 @@ TEST_F(Plates, AWallWhoseAttachmentEndsStaysAsHighAsItsHighestOpening)
         EXPECT_EQ(HeightOf(wall), 900 + 2000 + 1500);
         host.Undo();
     }
+}
+
+TEST_F(Plates, AWallOrColumnWhoseAttachmentEndsAtOrBelowItsBaseKeepsTheHeightThatItHad)
+{
+    // Both are tied to the level at 3000 and attached to the underside of the roof, at 8800. The wall's door, 2100
+    // high, goes up with its base, and so would hold the top up only to 8100.
+    const ElementId lower = model.AddLevel(3000);
+    const ElementId upper = model.AddLevel(6000);
+    ASSERT_NE(lower, upper);
+    model.AddRoof({{-1000, -1000, 9000}, {9000, -1000, 9000}, {9000, 5000, 9000}, {-1000, 5000, 9000}});
+    const ElementId high = model.AddWall({0, 0}, {6000, 0});
+    model.AddDoor(high, 1000);
+    const ElementId post = model.AddColumn({3000, 2000});
+    constexpr Vector3d UNDER_ROOF{8000, 0, 8900};
+    host.SwitchView(model, model.Elevation());
+    Attach({high, post}, UNDER_ROOF);
+    const auto planes = [&](ElementId id) { return model.Doc()->GetElement(id)->GetPosition()->GetAssociatedPlane(); };
+    const struct
+    {
+        const char* what;
+        ElementId id;
+        std::function<void()> change;
+        bool detaches;
+        double base;
+    } cases[] = {
+        {"a wall put on the level at 6000", high, [&] { planes(high)->SetBasePlaneId(upper); }, true, 6000},
+        {"a column put on the level at 6000", post, [&] { planes(post)->SetBasePlaneId(upper); }, true, 6000},
+        {"a wall's base put above the roof", high, [&] { planes(high)->SetBaseOffset(9500); }, false, 0},
+        {"a column's base put on its top's level", post, [&] { planes(post)->SetBaseOffset(3000); }, true, 3000},
+    };
+    for (const auto& [what, id, change, detaches, base] : cases)
+    {
+        const auto before = model.TakeSnapshot();
+        Edit(change);
+        const int steps = (model.TakeSnapshot() == before ? 0 : 1) + (detaches ? 1 : 0);
+        if (detaches)
+            Detach({id}, UNDER_ROOF);
+        EXPECT_NEAR(PlaceOf(id).z, base, EXACT) << what;
+        EXPECT_NEAR(PlaceOf(id).z + HeightOf(id), 8800, EXACT) << what;
+        for (int i = 0; i < steps; ++i)
+            host.Undo();
+        EXPECT_EQ(model.TakeSnapshot(), before) << what;
+    }
+}
+
+TEST_F(Plates, RegeneratingAPlateAloneBringsWhatIsAttachedToItAlong)
+{
+    Attach({wall, column}, ON_SLAB);
+    Edit([&] {
+        EXPECT_TRUE(kort::MoveUtils::MoveElements(model.Doc(), {slab}, {0, 0, 500}, nullptr));
+        EXPECT_TRUE(model.Doc()->GetRegenerator()->Regenerate(slab));
+        EXPECT_EQ(HeightOf(wall), 2800);
+        EXPECT_EQ(HeightOf(column), 2800);
+    });
 }
 
 TEST_F(Plates, ArcWallsAlongTheEdgeOfARoundSlabAreAttachedAndStaySoWhenBroken)

@@ -79,4 +79,47 @@ TEST_F(Position, TheBaseOfAWallGoesUpNoFurtherThanItsOpeningsAllow)
     }
 }
 
+TEST_F(Position, NoSetterLeavesAWallOrAColumnWithoutASolid)
+{
+    // All stand on the ground, 3000 high and with no opening. The tied wall and the column end at the level at 3000;
+    // the top of the free wall counts from its base.
+    const ElementId upper = model.AddLevel(3000);
+    const ElementId tied = model.AddWall({0, 0}, {6000, 0});
+    const ElementId free = model.AddWall({0, 2000}, {6000, 2000});
+    model.Change(free, [](ElementData& data) { *data.Get<headless::Top>() = {.offset = 3000}; });
+    const ElementId column = model.AddColumn({3000, 4000});
+    const auto planes = [&](ElementId id) {
+        return kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(
+            model.Doc()->GetElement(id)->GetPosition()->GetAssociatedPlane());
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(ElementId)> change;
+        double base;
+        double top;
+    } cases[] = {
+        {"the top put on the ground", [&](ElementId id) { planes(id)->SetTopPlaneId(model.Ground()); }, 0, 3000},
+        {"the top let go of its level", [&](ElementId id) { planes(id)->SetTopPlaneId(ElementId()); }, 0, 3000},
+        {"the base offset up to the top", [&](ElementId id) { planes(id)->SetBaseOffset(3000); }, 0, 3000},
+        {"the base put on the top's level", [&](ElementId id) { planes(id)->SetBasePlaneId(upper); }, 0, 3000},
+        {"the base offset to just below the top", [&](ElementId id) { planes(id)->SetBaseOffset(2999); }, 2999, 3000},
+        {"the top offset down to the base", [&](ElementId id) { planes(id)->SetTopOffset(-3000); }, 0, 3000},
+    };
+    for (const ElementId id : {tied, column})
+        for (const auto& test : cases)
+        {
+            const auto before = model.TakeSnapshot();
+            Edit([&] { test.change(id); });
+            EXPECT_NEAR(model.Data(id).Anchor().z, test.base, EXACT) << test.what;
+            EXPECT_NEAR(model.Data(id).Anchor().z + model.Data(id).SolidHeight(), test.top, EXACT) << test.what;
+            if (!(model.TakeSnapshot() == before))
+                host.Undo();
+        }
+    Edit([&] { planes(free)->SetTopOffset(0); });
+    EXPECT_NEAR(model.Data(free).SolidHeight(), 3000, EXACT);
+    Edit([&] { planes(free)->SetTopOffset(0.001); });
+    EXPECT_NEAR(model.Data(free).SolidHeight(), 3000, EXACT) << "no solid of the shortest length";
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include "headless/Interaction/Picker.h"
 #include "headless/Model/Placing.h"
 #include "headless/Model/Position.h"
+#include "kort/ElementPosition.h"
 #include "kort/PickActions.h"
 
 using headless::Kind;
@@ -53,8 +54,8 @@ constexpr std::pair<const char*, example::Command (*)()> COMMANDS[] = {
 };
 
 /// The edits that a host makes without a command.
-constexpr const char* HOST_EDITS[] = {"paste-into-first", "paste-into-second", "paste-in-elevation", "linear-array",
-                                      "drag"};
+constexpr const char* HOST_EDITS[] = {
+    "paste-into-first", "paste-into-second", "paste-in-elevation", "linear-array", "drag", "set-levels"};
 
 constexpr const wchar_t* TYPED_TEXTS[] = {L"",      L"abc", L"0", L"-3", L"1e999", L"1e300",
                                           L"0.001", L"2",   L"3", L"90", L" 100 ", L"700"};
@@ -460,7 +461,7 @@ void Episode::CopyToClipBoard(const Model& source, ElementId viewId, const Eleme
 
 const char* Episode::EditAsHost()
 {
-    const std::size_t choice = Below(4);
+    const std::size_t choice = Below(5);
     const bool isPaste = choice < 2;
     if (isPaste && (!vy::ClipBoard::Get()->HasContent() || OneIn(3)))
     {
@@ -469,7 +470,7 @@ const char* Episode::EditAsHost()
     const Model& target = !isPaste ? Current() : OneIn(2) ? *m_second : m_building.model;
     const Model::Snapshot before = target.TakeSnapshot();
     const auto opTransaction = kort::IUserTransaction::Create(target.Doc(), L"edit", true);
-    const ElementIds ids = isPaste ? Paste(target) : choice == 2 ? Array() : Drag();
+    const ElementIds ids = isPaste ? Paste(target) : choice == 2 ? Array() : choice == 3 ? Drag() : SetLevels();
     if (m_pBrokenPaste)
         return std::exchange(m_pBrokenPaste, nullptr);
     m_host.Select(ids);
@@ -560,6 +561,52 @@ ElementIds Episode::Drag()
     });
     behavior.ProcessPostModify(pView, ids, nullptr);
     return ids;
+}
+
+ElementIds Episode::SetLevels()
+{
+    ElementIds ids;
+    for (const ElementId id : PlacedElements())
+        if (Current().Data(id).Get<headless::Top>())
+            ids.push_back(id);
+    if (ids.empty())
+        return {};
+    const ElementId id = AnyOf(ids);
+    auto* pPlanes = kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(
+        Current().Doc()->GetElement(id)->GetPosition()->GetAssociatedPlane());
+    if (!pPlanes)
+        return {};
+    ElementIds planeIds = Current().Ids(Kind::Level);
+    planeIds.push_back(ElementId());
+    m_editor = "set-levels";
+    const Model::Snapshot before = Current().TakeSnapshot();
+    for (std::size_t count = 1 + Below(3); count > 0; --count)
+    {
+        const ElementId planeId = AnyOf(planeIds);
+        // A top may come to within the shortest length of its base.
+        const double offset = AnyOf(std::array{-1000.0, 0.0, 1500.0, 3000.0, 4000.0, 6000.0, 9500.0});
+        const double topOffset = OneIn(4) ? offset + headless::LENGTH_EPS : offset;
+        const std::string plane = planeId.IsValid() ? "level " + Text(planeId, Current()) : "no level";
+        switch (Below(4))
+        {
+        case 0:
+            Note(m_editor + ": base of " + Text(id, Current()) + " on " + plane);
+            pPlanes->SetBasePlaneId(planeId);
+            break;
+        case 1:
+            Note(m_editor + ": base offset of " + Text(id, Current()) + " " + std::to_string(offset));
+            pPlanes->SetBaseOffset(offset);
+            break;
+        case 2:
+            Note(m_editor + ": top of " + Text(id, Current()) + " on " + plane);
+            pPlanes->SetTopPlaneId(planeId);
+            break;
+        default:
+            Note(m_editor + ": top offset of " + Text(id, Current()) + " " + std::to_string(topOffset));
+            pPlanes->SetTopOffset(topOffset);
+        }
+    }
+    return Current().TakeSnapshot() == before ? ElementIds() : ElementIds{id};
 }
 
 const char* Episode::Finish()

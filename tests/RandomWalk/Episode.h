@@ -67,12 +67,14 @@ private:
     /// In a plan, an elevation or the 3D view, sometimes with an annotation besides.
     void CopyInAnyView(kort::ElementIds ids);
 
-    /// Runs one of the three below as a host does: in a transaction of its own, which it may take back.
+    /// Runs one of the four below as a host does: in a transaction of its own, which it may take back.
     const char* EditAsHost();
     // Each answers the elements that a host would then select; none for a failure.
     kort::ElementIds Paste(const Model& target);
     kort::ElementIds Array();
     kort::ElementIds Drag();
+    /// Sets the base or top of a wall or column: its level or its offset.
+    kort::ElementIds SetLevels();
 
     std::mt19937 m_random;
     std::string& m_log;

@@ -1,4 +1,5 @@
 #include "Support/Shapes.h"
+#include "VyCommonEdit/ActionAttachToPlate.h"
 #include "VyCommonEdit/ActionModifyInput.h"
 
 namespace
@@ -63,6 +64,44 @@ TEST_F(MoveAndModify, LeavesTheJoinsAloneAfterADragOfSeveral)
 
     EXPECT_TRUE(behavior.ProcessPostModify(pView, {wall, other}, nullptr));
     EXPECT_THAT(model.Ids(Kind::Join), IsEmpty());
+}
+
+TEST_F(MoveAndModify, WhatIsDraggedTogetherWithWhatCarriesItMovesOnce)
+{
+    // A room with a door in its south wall and a window in its east wall, a column, and a slab over all of it, to which
+    // the walls and the column are attached.
+    const ElementIds room = model.AddRoom({{10000, 0}, {16000, 0}, {16000, 4000}, {10000, 4000}});
+    const ElementId door = model.AddDoor(room[0], 1000);
+    const ElementId window = model.AddWindow(room[1], 2000);
+    const ElementId column = model.AddColumn({13000, 2000});
+    const ElementId slab =
+        model.AddSlab({{9900, -100, 3000}, {16100, -100, 3000}, {16100, 4100, 3000}, {9900, 4100, 3000}});
+    ElementIds attached = room;
+    attached.push_back(column);
+    host.Select(attached);
+    host.Start<vy::ActionAttachToPlate>();
+    host.Click({13000, 2000, 3000});
+    ASSERT_EQ(model.Data(column).Get<headless::Top>()->plateId, slab);
+
+    ElementIds dragged = attached;
+    dragged.insert(dragged.end(), {door, window, slab});
+    const ElementIds orders[] = {dragged, {dragged.rbegin(), dragged.rend()}};
+    for (const ElementIds& order : orders)
+    {
+        const bool isCarrierFirst = order.front() == room[0];
+        const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"拖动", true);
+        for (const ElementId id : order)
+            EXPECT_EQ(behavior.ModifyElement(pView, id, GRAB, {2000, 0}), isCarrierFirst || id != window)
+                << "a window that cannot move across its wall by itself";
+        behavior.ProcessPostModify(pView, order, nullptr);
+        opTransaction->Commit();
+
+        EXPECT_THAT(PlaceOf(door), IsAt({13000, 0}));
+        EXPECT_THAT(PlaceOf(window), IsAt({18000, 2000, 900}));
+        EXPECT_THAT(CurveOf(room[0]), Runs({12000, 0}, {18000, 0}));
+        EXPECT_EQ(model.Data(column).SolidHeight(), 2800);
+        host.Undo();
+    }
 }
 
 TEST_F(MoveAndModify, AnswersFalseForARefusedMove)

@@ -24,8 +24,8 @@ class KORT_API IRegenerator
 public:
     virtual ~IRegenerator() = default;
 
-    /// Brings the element's shape in line with its settings now, and not only at the commit. False when it may not
-    /// take the shape that they ask for.
+    /// Brings the element's shape in line with its settings now, and not only at the commit, with the walls and columns
+    /// that are attached to it. False when the element itself may not take the shape that they ask for.
     virtual bool Regenerate(ElementId id) = 0;
     /// The same for all that the open transaction has changed. No relation is dropped: that waits for the commit.
     virtual void RegenerateAll() = 0;

@@ -45,8 +45,10 @@ class KORT_API IPositionSingleAssociatedPlaneWithTwoOffsets : public IPositionAs
     virtual bool IsKeptLevel() const = 0;
 };
 
-/// Of walls and columns. Without a top plane, the top offset counts from the base plane. A top setter changes nothing
-/// when it would bring the top down past the top of one of the element's openings; it may always raise the top.
+/// Of walls and columns. Without a top plane, the top offset counts from the base plane. A setter of the base or the
+/// top changes nothing when it would leave the top, where the element's plate or its own settings then put it, less
+/// than the shortest length above the base or below the head of one of the element's openings; it may always give more
+/// room.
 class KORT_API IPositionTwoAssociatedPlanes : public IPositionAssociatedPlane
 {
     KORT_OBJECT(IPositionTwoAssociatedPlanes, IPositionAssociatedPlane)

@@ -48,7 +48,8 @@ struct KORT_API OffsetUtils
                                              const Vector3d& to, const NodeReferences& references,
                                              OffsetCurves& curves);
     /// Gives the curves to the elements or to copies of them, and lists those. A run of walls or beams that is moved
-    /// takes along the ones that end on it, which are listed too.
+    /// takes along the ones that end on it, which are listed too, and leaves behind one that nothing would be left of.
+    /// False, changing nothing, where a wall would then run through one that cannot follow, or lie on another.
     static bool OffsetElements(IDocument* pDoc, const IPlane& plane, bool copy, const OffsetCurves& curves,
                                ElementIds& changedIds);
 };

@@ -27,7 +27,10 @@ struct KORT_API LumoMoveUtils
     /// Whether the element's joined neighbours follow it when it is moved.
     static bool IsNeedKeepConnected(const kort::IElement* pElement);
     /// Moves the element parallel to itself in the plane that it stands on, by as much as the vector leads across it at
-    /// the base point. With `takeNeighbours`, it and those joined to it are trimmed or extended to meet again.
+    /// the base point. With `takeNeighbours`, it and those joined to it are trimmed or extended to meet again, as those
+    /// of a moved run are: one that nothing would be left of stays behind. The move is refused where the element would
+    /// run through one that cannot follow or lie on another, and reports too short where it would itself have no
+    /// length.
     static bool MoveElementWithJoining(kort::IElement* pElement, const kort::Vector3d& basePoint,
                                        const kort::Vector3d& vector, bool takeNeighbours, const kort::IModelView* pView,
                                        std::wstring* pError);

@@ -120,12 +120,14 @@ bool LumoMoveUtils::MoveElementWithJoining(IElement* pElement, const Vector3d& b
         return Refuse(pError, L"无法移动到该位置");
 
     const CurveChanges move{{pMoved, *moved}};
-    const auto [changes, isTooShort] = takeNeighbours ? Rejoin(move, normal) : Rejoined{move};
+    const auto [changes, isTooShort, isRefused] = takeNeighbours ? Rejoin(move, normal) : Rejoined{move};
     if (isTooShort)
     {
         VyProfileLineLengthTypeManager::Get()->SetProfileLineLengthType(ProfileLineLengthType::TooShort);
         return Refuse(pError, L"相连的构件长度不足");
     }
+    if (isRefused || LiesOnAnother(changes))
+        return Refuse(pError, L"无法移动到该位置");
     if (!ChangeCurves(changes, pError))
         return false;
     for (const auto& change : changes)

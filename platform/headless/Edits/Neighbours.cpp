@@ -3,6 +3,8 @@
 #include "headless/Geometry/Trim.h"
 #include "headless/Model/Relations.h"
 
+#include <unordered_map>
+
 using kort::JoinPosition;
 
 namespace headless
@@ -87,21 +89,14 @@ public:
         for (const auto& [id, slide] : m_neighbours)
         {
             Element* pNeighbour = moves.front().first->Doc().Find(id);
-            if (const Curve curve = Finish(slide, AxisOf(*pNeighbour)); curve != AxisOf(*pNeighbour))
-                result.changes.emplace_back(pNeighbour, curve);
+            if (const std::optional<Curve> curve = slide.Result(); curve && *curve != AxisOf(*pNeighbour))
+                result.changes.emplace_back(pNeighbour, *curve);
         }
     }
 
     Rejoined result;
 
 private:
-    Curve Finish(const Slide& slide, const Curve& otherwise)
-    {
-        const std::optional<Curve> curve = slide.Result();
-        result.isTooShort |= !curve;
-        return curve.value_or(otherwise);
-    }
-
     void Move(Element& element, const Curve& moved)
     {
         Slide slide(moved);
@@ -122,15 +117,19 @@ private:
             }
         }
 
-        const Curve curve = Finish(slide, moved);
+        const std::optional<Curve> slid = slide.Result();
+        result.isTooShort |= !slid;
+        const Curve curve = slid.value_or(moved);
         result.changes.emplace_back(&element, curve);
         for (const Joint& meeting : meetings)
             if (meeting.there != JoinPosition::Middle && curve.Contains(meeting.point))
-                Follow(*meeting.pOther, meeting.there, meeting.point);
+                Follow(*meeting.pOther, meeting.there, meeting.point,
+                       !Coincide(meeting.point, curve.Start()) && !Coincide(meeting.point, curve.End()));
     }
 
-    /// Slides an end of a neighbour as far towards the target as its other joins let it.
-    void Follow(const Element& neighbour, JoinPosition end, Vector3d target)
+    /// Slides an end of a neighbour as far towards the target as its other joins let it. A neighbour that the moved
+    /// element runs `isThrough` at the target, and that cannot be drawn back as far, would be crossed.
+    void Follow(const Element& neighbour, JoinPosition end, Vector3d target, bool isThrough)
     {
         const Curve& curve = AxisOf(neighbour);
         const bool isStart = end == JoinPosition::Start;
@@ -138,21 +137,23 @@ private:
         double drawnBack = isStart ? curve.CarrierParameter(target, 0)
                                    : curve.Length() - curve.CarrierParameter(target, curve.Length());
         if (drawnBack >= curve.Length() - LENGTH_EPS)
-        {
-            result.isTooShort = true;
             return;
-        }
 
+        const bool isCrossedShort = isThrough && drawnBack > LENGTH_EPS;
         for (const Joint& joint : JointsOf(neighbour))
         {
             if (m_movedIds.contains(joint.pOther->Id()))
                 continue;
             if (joint.here == end && (drawnBack > 0 || AxisOf(*joint.pOther).Contains(target)))
+            {
+                result.isRefused |= isCrossedShort;
                 return;
+            }
             const double t = curve.NearestParameter(joint.point);
             if (const double toJoint = isStart ? t : curve.Length() - t;
                 joint.here == JoinPosition::Middle && toJoint < drawnBack)
             {
+                result.isRefused |= isCrossedShort;
                 drawnBack = toJoint;
                 target = joint.point;
             }
@@ -165,11 +166,48 @@ private:
     std::map<ElementId, Slide> m_neighbours;
 };
 
+/// Whether the two curves share a stretch: then two of their ends lie on both, and so does a point between those.
+bool ShareAStretch(const Curve& a, const Curve& b)
+{
+    std::vector<Vector3d> shared;
+    for (const Vector3d& point : {a.Start(), a.End(), b.Start(), b.End()})
+        if (a.Contains(point) && b.Contains(point))
+            shared.push_back(point);
+    for (std::size_t i = 0; i < shared.size(); ++i)
+        for (std::size_t j = i + 1; j < shared.size(); ++j)
+            if (!Coincide(shared[i], shared[j]) &&
+                b.Contains(a.PointAt((a.NearestParameter(shared[i]) + a.NearestParameter(shared[j])) / 2)))
+                return true;
+    return false;
+}
+
 } // namespace
 
 Rejoined Rejoin(const CurveChanges& moves, const Vector3d& normal)
 {
     return Rejoining(moves, normal).result;
+}
+
+bool LiesOnAnother(const CurveChanges& changes)
+{
+    std::unordered_map<ElementId, const Curve*> changed;
+    for (const auto& [pElement, curve] : changes)
+        changed.emplace(pElement->Id(), &curve);
+    for (const auto& [pElement, curve] : changes)
+    {
+        if (!HasJoinableShape(pElement->Data()))
+            continue;
+        Document& document = pElement->Doc();
+        const UniIdentity& category = document.Categories().TopOf(*pElement->Data().pCategory);
+        for (const Element* pOther : document.JoinablesNear(curve.Box()))
+        {
+            const auto found = changed.find(pOther->Id());
+            if (pOther != pElement && pOther->IsUnder(category) &&
+                ShareAStretch(curve, found == changed.end() ? AxisOf(*pOther) : *found->second))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace headless

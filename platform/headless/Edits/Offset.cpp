@@ -174,11 +174,14 @@ bool OffsetUtils::OffsetElements(IDocument* pDoc, const IPlane& plane, bool copy
         changes[i].first = FindBody(pDoc, ids[i]);
     if (!copy && ids.size() > 1 && vy::LumoMoveUtils::IsNeedKeepConnected(changes.front().first))
     {
-        changes = Rejoin(changes, plane.GetNormal()).changes;
+        Rejoined rejoined = Rejoin(changes, plane.GetNormal());
+        if (rejoined.isRefused)
+            return false;
+        changes = std::move(rejoined.changes);
         for (std::size_t i = ids.size(); i < changes.size(); ++i)
             ids.push_back(changes[i].first->Id());
     }
-    if (ids.empty() || !ChangeCurves(changes, nullptr))
+    if (ids.empty() || LiesOnAnother(changes) || !ChangeCurves(changes, nullptr))
         return false;
     for (const auto& change : changes)
         RebuildJoins(*change.first);

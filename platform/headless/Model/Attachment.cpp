@@ -13,14 +13,14 @@ namespace headless
 namespace
 {
 
-/// The height that the element's attachment asks for; empty when it has none that holds.
-std::optional<double> AttachedHeight(const Element& element)
+/// The height that the element's attachment would ask for, were it given `data` with its base `rise` higher; empty when
+/// it would have none that holds.
+std::optional<double> AttachedHeight(const Element& element, const ElementData& data, double rise)
 {
-    const ElementData& data = element.Data();
     const Top& top = *data.Get<Top>();
     const Element* pPlate = element.Doc().Find(top.plateId);
     const std::optional<Prism> plate = pPlate ? pPlate->Data().Solid() : std::nullopt;
-    const double base = data.Anchor().z;
+    const double base = data.Anchor().z + rise;
     if (!plate || std::abs(base - top.inheritedAt.value_or(base)) > LENGTH_EPS)
         return std::nullopt;
 
@@ -28,16 +28,27 @@ std::optional<double> AttachedHeight(const Element& element)
     const Area footprint = plate->Footprint();
     const bool isCovered = data.AsCurve() ? footprint.Covers(*data.AsCurve()) : footprint.Covers(data.Anchor());
     const double height = (top.surface == vy::AttachedSurface::Top ? plate->Top() : plate->Bottom()) + top.plateOffset;
-    if (!isCovered || height - base <= LENGTH_EPS || height < LowestTop(element) - LENGTH_EPS)
+    if (!isCovered || !AllowsTop(element, height, rise))
         return std::nullopt;
     return height;
 }
 
-/// How high its openings hold up the top of an element whose attachment has ended; empty when its own height will do.
-std::optional<double> ProppedHeight(const Element& element)
+std::optional<double> AttachedHeight(const Element& element)
 {
-    const double height = LowestTop(element);
-    return height > element.Data().Get<Top>()->OwnHeight() + LENGTH_EPS ? std::optional(height) : std::nullopt;
+    return AttachedHeight(element, element.Data(), 0);
+}
+
+/// Where the top of an element whose attachment has ended stays; empty when its own height will do. Where that is too
+/// low only for an opening, the openings hold the top up; where it would leave no solid, it keeps the height that it
+/// had.
+std::optional<double> HeldHeight(const Element& element)
+{
+    const ElementData& data = element.Data();
+    const double own = data.Get<Top>()->OwnHeight();
+    if (AllowsTop(element, own))
+        return std::nullopt;
+    const double had = data.Anchor().z + data.SolidHeight();
+    return LeavesASolid(element, own) || !AllowsTop(element, had) ? LowestTop(element) : had;
 }
 
 /// Whether the element has an attachment, or still the shape of one.
@@ -107,6 +118,11 @@ private:
 
 } // namespace
 
+double RegeneratedTop(const Element& element, const ElementData& changed, double rise)
+{
+    return AttachedHeight(element, changed, rise).value_or(changed.Get<Top>()->OwnHeight());
+}
+
 bool FollowAttachment(Element& element)
 {
     const Top* pTop = element.Data().Get<Top>();
@@ -117,7 +133,7 @@ bool FollowAttachment(Element& element)
     if (IsRefusedByPin(element))
         return false;
     const std::optional<double> attached = AttachedHeight(element);
-    const std::optional<double> height = attached ? attached : ProppedHeight(element);
+    const std::optional<double> height = attached ? attached : HeldHeight(element);
     return height == pTop->attachedHeight ||
            element.Edit([&](ElementData& data) { data.Get<Top>()->attachedHeight = height; });
 }
@@ -148,8 +164,8 @@ void SettleAttachment(Element& element)
         if (height)
             return;
         top.plateId = ElementId::InvalidID;
-        if (const std::optional<double> propped = ProppedHeight(element))
-            top.offset = *propped - top.plane.height;
+        if (const std::optional<double> held = HeldHeight(element))
+            top.offset = *held - top.plane.height;
     });
 }
 

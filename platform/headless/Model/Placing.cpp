@@ -15,6 +15,16 @@ namespace
 
 constexpr const wchar_t* OFF_HOST_REASON = L"门窗洞口超出了所在墙的范围";
 constexpr const wchar_t* OUT_OF_MODEL_REASON = L"图元超出了模型的范围";
+/// How far a top must stand above its base for the element to keep a solid, with some room for rounding.
+constexpr double SHORTEST_RISE = 2 * LENGTH_EPS;
+
+double HighestHead(const Element& element)
+{
+    double height = Constants::MATH_NEGINFINITY;
+    for (const Element* pHosted : HostedBy(element))
+        height = std::max(height, pHosted->Data().Anchor().z + pHosted->Data().height);
+    return height;
+}
 
 bool IsUpright(const ElementData& data)
 {
@@ -253,12 +263,19 @@ void ShiftBase(Element& element, double rise)
         Apply(*pElement, Translation({0, 0, rise}), pElement != &element);
 }
 
-double LowestTop(const Element& element)
+double LowestTop(const Element& element, double rise)
 {
-    double height = element.Data().Anchor().z;
-    for (const Element* pHosted : HostedBy(element))
-        height = std::max(height, pHosted->Data().Anchor().z + pHosted->Data().height);
-    return height;
+    return std::max(element.Data().Anchor().z + SHORTEST_RISE, HighestHead(element)) + rise;
+}
+
+bool AllowsTop(const Element& element, double top, double rise)
+{
+    return top >= LowestTop(element, rise) - LENGTH_EPS / 2;
+}
+
+bool LeavesASolid(const Element& element, double top)
+{
+    return top >= element.Data().Anchor().z + SHORTEST_RISE - LENGTH_EPS / 2;
 }
 
 bool FitsOn(const Placement& opening, const Curve& hostCurve)

@@ -31,8 +31,16 @@ using CurveChanges = std::vector<std::pair<Element*, Curve>>;
 /// the new curve, and what stands on a reference plane follows that.
 bool ChangeCurves(const CurveChanges& changes, std::wstring* pReason);
 
-/// The top of the element's highest opening, or its base when it has none. No top of a wall or column goes below it.
-double LowestTop(const Element& element);
+/// The lowest that the top of a wall or column may stand with its base `rise` higher, its openings going along: the
+/// shortest length above the base, and not below the head of any opening. Setters, regeneration and commit all keep to
+/// it, through `AllowsTop`.
+double LowestTop(const Element& element, double rise = 0);
+
+/// Whether a wall or column may have its top at that height, with its base `rise` higher.
+bool AllowsTop(const Element& element, double top, double rise = 0);
+
+/// Whether a wall or column with its top at that height would keep a solid, whatever its openings.
+bool LeavesASolid(const Element& element, double top);
 
 /// Whether an opening lies with its whole length within a host's curve, at any height.
 bool FitsOn(const Placement& opening, const Curve& hostCurve);

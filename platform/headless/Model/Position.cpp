@@ -1,6 +1,7 @@
 #include "headless/Model/Position.h"
 
 #include "headless/Geometry/CurveObjects.h"
+#include "headless/Model/Attachment.h"
 #include "headless/Model/Components.h"
 #include "headless/Model/Placing.h"
 #include "headless/Model/Relations.h"
@@ -23,18 +24,16 @@ double TopOf(const ElementData& data)
     return data.Anchor().z + data.SolidHeight();
 }
 
-/// Whether a wall or column may take the top that `changed` gives it, with its base `rise` higher and its openings
-/// going along. A change may always leave the openings more room, so that one made in steps can pass through a state
-/// that is too tight already; otherwise it may not let one stand out of the top, nor the base rise above it. A top that
-/// is or was attached to a plate is held up by the openings at the next regeneration, where the plate is too low.
-bool KeepsOpeningsIn(const Element& element, const ElementData& changed, double rise)
+/// Whether a wall or column may take what `changed` gives it, with its base `rise` higher and its openings going along:
+/// whether the top that regeneration then gives it leaves it a solid with its openings inside. A change may always
+/// leave more room, so that one made in steps can pass through a state that is too tight already.
+bool KeepsItsSolid(const Element& element, const ElementData& changed, double rise)
 {
-    const Top* pTop = changed.Get<Top>();
-    if (!pTop || pTop->plateId.IsValid() || pTop->attachedHeight || pTop->inheritedAt)
+    if (!changed.Get<Top>())
         return true;
-    const double lowest = LowestTop(element);
-    const double room = TopOf(changed) - (lowest + rise);
-    return room >= -LENGTH_EPS || room >= TopOf(element.Data()) - lowest - LENGTH_EPS;
+    const double top = RegeneratedTop(element, changed, rise);
+    return AllowsTop(element, top, rise) ||
+           top - LowestTop(element, rise) >= TopOf(element.Data()) - LowestTop(element);
 }
 
 /// A top that is tied to no plane stands on the base plane, and goes along with it.
@@ -98,14 +97,14 @@ public:
     }
 
 private:
-    /// A top may always go up. It may not come down past the top of an opening, which would then stand out of the
-    /// wall.
+    /// A top may always go up. It may not come down past the head of an opening, which would then stand out of the
+    /// wall, nor to its base.
     template <class Change>
     void ChangeTop(const Change& change)
     {
         ElementData data = Data();
         change(data);
-        if (KeepsOpeningsIn(m_element, data, 0))
+        if (KeepsItsSolid(m_element, data, 0))
             m_element.Replace(std::move(data));
     }
 };
@@ -189,7 +188,7 @@ void SetBasePlane(Element& element, ElementId planeId)
     const double rise = tie.height - element.Data().base.height;
     ElementData tied = element.Data();
     TieBase(tied, tie);
-    if (!KeepsOpeningsIn(element, tied, rise))
+    if (!KeepsItsSolid(element, tied, rise))
         return;
     ShiftBase(element, rise);
     element.Edit([&](ElementData& data) { TieBase(data, tie); });
@@ -198,7 +197,7 @@ void SetBasePlane(Element& element, ElementId planeId)
 void SetBaseOffset(Element& element, double offset)
 {
     const double rise = element.Data().base.height + offset - element.Data().Anchor().z;
-    if (KeepsOpeningsIn(element, element.Data(), rise))
+    if (KeepsItsSolid(element, element.Data(), rise))
         ShiftBase(element, rise);
 }
 

@@ -8,6 +8,19 @@ using namespace kort;
 
 namespace headless
 {
+namespace
+{
+
+/// Regenerates the element and what is attached to it. The answer is the element's own.
+bool FollowWithAttached(Element& element)
+{
+    const bool isFollowed = FollowAttachment(element);
+    for (Element* pAttached : element.Doc().AttachedTo(element.Id()))
+        FollowAttachment(*pAttached);
+    return isFollowed;
+}
+
+} // namespace
 
 bool Document::Services::Regenerate(ElementId id)
 {
@@ -15,17 +28,13 @@ bool Document::Services::Regenerate(ElementId id)
     if (pElement && pElement->Is(Kind::Assembly))
         for (const Element* pItem : PartsOf(*pElement))
             Regenerate(pItem->Id());
-    return pElement && FollowAttachment(*pElement);
+    return pElement && FollowWithAttached(*pElement);
 }
 
 void Document::Services::RegenerateAll()
 {
     for (Element* pChanged : document.TakeUnregenerated())
-    {
-        FollowAttachment(*pChanged);
-        for (Element* pAttached : document.AttachedTo(pChanged->Id()))
-            FollowAttachment(*pAttached);
-    }
+        FollowWithAttached(*pChanged);
 }
 
 bool Document::Services::Execute(IBatchDataChangeRequest& request)

@@ -203,8 +203,83 @@ TEST_F(Offset, AWallLeavesNeighboursBehindThatWouldCollapse)
     EXPECT_THAT(model.Walls(),
                 ElementsAre(Runs({0, 3500}, {4000, 3500}), Runs({4000, 0}, {4000, 3000}), _, Runs({0, 3000}, {0, 0})));
     EXPECT_THAT(model.Ids(Kind::Join), SizeIs(2));
-    EXPECT_THAT(TakeNotices(), ElementsAre(BeforeCommit(VyCommonEditType::Offset), AfterCommit({walls[0]})));
+    EXPECT_THAT(TakeNotices(), IsEmpty()) << "the joining move itself made the offset";
     ExpectOneUndoStep(L"偏移", before);
+}
+
+/// Moves the south wall, through (2000, 0), `distance` northwards, by value and by two points.
+struct SouthWallOffsets : Offset
+{
+    template <class Check>
+    void Each(double distance, const Check& check)
+    {
+        const auto before = model.TakeSnapshot();
+        Start(std::to_wstring(distance), Mode::Move);
+        host.Click({2000, 20});
+        check(before);
+        StartWithTwoPoints(Mode::Move);
+        host.Click({2000, 0});
+        host.Click({2000, 0});
+        host.Click({2000, distance});
+        check(before);
+    }
+};
+
+TEST_F(SouthWallOffsets, ANeighbourThatNothingWouldBeLeftOfStaysBehindAndTheOthersFollow)
+{
+    const ElementIds walls = model.AddRoom(ROOM);
+    const ElementId fin = model.AddWall({1000, 0}, {1000, 300});
+    Each(500, [&](const Model::Snapshot& before) {
+        EXPECT_THAT(CurveOf(walls[0]), Runs({0, 500}, {4000, 500}));
+        EXPECT_THAT(CurveOf(walls[1]), Runs({4000, 500}, {4000, 3000}));
+        EXPECT_THAT(CurveOf(walls[3]), Runs({0, 3000}, {0, 500}));
+        EXPECT_THAT(CurveOf(fin), Runs({1000, 0}, {1000, 300}));
+        EXPECT_THAT(model.Ids(Kind::Join), SizeIs(4));
+        ExpectOneUndoStep(L"偏移", before);
+    });
+}
+
+TEST_F(SouthWallOffsets, AreRefusedWhereTheWallWouldRunThroughANeighbour)
+{
+    // The partition cannot be drawn back past the corridor wall that ends on it.
+    const ElementIds walls = model.AddRoom({{0, 0}, {9000, 0}, {9000, 3000}, {0, 3000}});
+    model.AddWall({4000, 0}, {4000, 3000});
+    model.AddWall({4000, 300}, {6000, 300});
+    const auto refused = [&](const Model::Snapshot& before) {
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(REFUSED));
+        ExpectUnchanged(before);
+    };
+    Each(500, refused);
+    // Onto the north wall.
+    Each(3000, refused);
+    EXPECT_THAT(CurveOf(walls[0]), Runs({0, 0}, {9000, 0}));
+}
+
+TEST_F(Offset, ARunIsRefusedWhereItWouldRunThroughANeighbour)
+{
+    model.AddRoom({{0, 0}, {9000, 0}, {9000, 3000}, {0, 3000}});
+    model.AddWall({4000, 0}, {4000, 3000});
+    model.AddWall({4000, 800}, {6000, 800});
+    const auto before = model.TakeSnapshot();
+    Start(L"1200", Mode::Move);
+    HoverAndClick({2000, 20}, 1);
+    EXPECT_THAT(host.TakeMessages(), ElementsAre(REFUSED));
+    ExpectUnchanged(before);
+}
+
+TEST_F(SouthWallOffsets, AreRefusedWhereTheWallWouldLieOnAnother)
+{
+    model.AddRoom(ROOM);
+    const auto refused = [&](const Model::Snapshot& before) {
+        EXPECT_THAT(host.TakeMessages(), ElementsAre(REFUSED));
+        ExpectUnchanged(before);
+    };
+    Each(3000, refused);
+    // Nor is a copy.
+    const auto before = model.TakeSnapshot();
+    Start(L"3000");
+    host.Click({2000, 20});
+    refused(before);
 }
 
 TEST_F(Offset, ANeighbourIsNeverDrawnBackFromAnotherWallNorDrawnOutAlongOne)

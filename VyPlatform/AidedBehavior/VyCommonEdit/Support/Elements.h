@@ -23,6 +23,10 @@ kort::UniIdentity TopCategoryOf(const kort::IElement& element);
 
 bool IsHostedInstance(const kort::IElement* pElement);
 
+/// What the elements carry when they move: what they host and their parts, and what those carry, each once and without
+/// the elements themselves.
+kort::ElementIds CarriedBy(const kort::IDocument& doc, const kort::ElementIds& ids);
+
 /// True outside edit modes.
 bool EditModeAllows(const kort::IDocument* pDoc, kort::ElementId id);
 

@@ -1,3 +1,4 @@
+#include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "Support/Picks.h"
 #include "VyCommonEdit/ActionModifyInput.h"
@@ -71,13 +72,17 @@ bool Regenerate(const kort::IDocument& doc, kort::ElementId id)
     return true;
 }
 
-bool DynamicDragElement(kort::IElement* pElement, const kort::Vector3d& displacement)
+/// Moves the element with what it carries, and then takes back the move of what had moved by itself before.
+bool DynamicDragElement(kort::IElement* pElement, const kort::Vector3d& displacement,
+                        const std::vector<kort::IElement*>& movedTwice)
 {
     VY_CHECK(pElement, L"pEle为空", false);
     const kort::IDocument* pDoc = pElement->GetDocument();
     VY_CHECK(pDoc, L"pDoc为空", false);
     if (!kort::MoveUtils::MoveElement(pElement, displacement, nullptr))
         return false;
+    for (kort::IElement* pCarried : movedTwice)
+        kort::MoveUtils::MoveElement(pCarried, -displacement, nullptr);
     VY_CHECK(pDoc->GetRegenerator(), L"pRegenerator为空", false);
     pDoc->GetRegenerator()->RegenerateAll();
     return true;
@@ -167,7 +172,32 @@ bool ActionModifyDefaultBehavior::ModifyElement(const kort::IUiView* pCurrentVie
     kort::IElement* pElement = pDoc->GetElement(id);
     VY_CHECK(pElement, L"Element指针无效", false);
     VY_CHECK(pElement->GetBasicInformation(), L"pElementBasicInformation为空", false);
-    return !pElement->GetBasicInformation()->IsPinned() && DynamicDragElement(pElement, displacement);
+    if (pElement->GetBasicInformation()->IsPinned())
+        return false;
+    Follow(pDoc, displacement);
+    if (const auto found = m_moved.find(id); found != m_moved.end() && found->second)
+        return true;
+
+    const kort::ElementIds carriedIds = CarriedBy(*pDoc, {id});
+    std::vector<kort::IElement*> movedTwice;
+    for (const kort::ElementId carriedId : carriedIds)
+        if (m_moved.contains(carriedId))
+            movedTwice.push_back(pDoc->GetElement(carriedId));
+    if (!DynamicDragElement(pElement, displacement, movedTwice))
+        return false;
+    m_moved.try_emplace(id, false);
+    for (const kort::ElementId carriedId : carriedIds)
+        m_moved.insert_or_assign(carriedId, true);
+    return true;
+}
+
+void ActionModifyDefaultBehavior::Follow(const kort::IDocument* pDoc, const kort::Vector3d& displacement)
+{
+    if (pDoc == m_pDragDocument && displacement == m_dragDisplacement)
+        return;
+    m_pDragDocument = pDoc;
+    m_dragDisplacement = displacement;
+    m_moved.clear();
 }
 
 bool ActionModifyDefaultBehavior::ModifyGripPoint(const kort::IUiView* pCurrentView, const kort::ElementId& id,
@@ -191,6 +221,7 @@ bool ActionModifyDefaultBehavior::ProcessPostModify(const kort::IUiView* pCurren
                                                     const kort::ISnapCandidates*)
 {
     VY_CHECK(pCurrentView, L"pCurrentView指针无效", false);
+    Follow(nullptr, {});
     HandleInstanceJoinAndCut(pCurrentView, ids);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 
 #include "Framework/Announce.h"
+#include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "kort/ElementKinds.h"
 #include "kort/ElementPosition.h"
@@ -46,15 +47,9 @@ void Report(VyLinearArrayUtils::Errors* pErrors, const Ids& ids, const std::wstr
 }
 
 /// The elements with what they host and their parts, each once.
-std::int64_t CountWithCarried(const kort::IDocument* pDoc, kort::ElementIds ids)
+std::int64_t CountWithCarried(const kort::IDocument* pDoc, const kort::ElementIds& ids)
 {
-    kort::ElementIdSet seen(ids.begin(), ids.end());
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        for (const kort::ElementId id :
-             kort::IElementRelationships::GetElementRelationships(pDoc)->GetDependentIds(ids[i]))
-            if (pDoc->GetElement(id)->GetPosition() && seen.insert(id).second)
-                ids.push_back(id);
-    return std::ssize(ids);
+    return std::ssize(ids) + std::ssize(CarriedBy(*pDoc, ids));
 }
 
 void DeleteAll(kort::IDocument* pDoc, const kort::ElementIds& ids)
