@@ -52,6 +52,21 @@ TEST_F(Offset, CopiesAWallTowardsTheCursorAndStartsOver)
     EXPECT_THAT(host.Selected(), ElementsAre(wall));
 }
 
+TEST_F(Offset, TellsAfterTheCommitTheCopiesOfWhatItOffsetAndNotOfWhatTheyCarry)
+{
+    const ElementId wall = model.AddWall({0, 0}, {6000, 0});
+    model.AddDoor(wall, 1000);
+    host.Start(vy::ActionOffsetCreator::Create(MakeOwner<vy::ActionOffsetInput>(nullptr)));
+    host.Click({2000, 50});
+
+    const ElementIds walls = model.Ids(BuiltIn::BICU_STRUCTURE_WALL);
+    const ElementIds doors = model.Ids(BuiltIn::BICU_NEW_DOOR);
+    ASSERT_THAT(walls, SizeIs(2));
+    ASSERT_THAT(doors, SizeIs(2));
+    EXPECT_EQ(model.Data(doors.back()).hostId, walls.back());
+    EXPECT_THAT(TakeNotices(), ElementsAre(BeforeCommit(VyCommonEditType::Offset), AfterCommit({walls.back()})));
+}
+
 TEST_F(Offset, MovesLinesAndArcsToThePreviewWhicheverWayTheyWereDrawn)
 {
     const auto bigArc = [](double radius) { return Arc(Polar(radius, 0), Polar(radius, 135), Polar(radius, 270)); };
