@@ -137,8 +137,8 @@ TEST_F(Position, AnOpeningWhoseHeadIsAtTheTopHoldsItThereWhereverTheWallGoes)
             model.Doc()->GetElement(wall)->GetPosition()->GetAssociatedPlane());
     };
     const auto before = model.TakeSnapshot();
-    for (const auto& change : std::initializer_list<std::function<void()>>{
-             [&] { planes()->SetTopOffset(-1); }, [&] { planes()->SetBaseOffset(1); }})
+    for (const auto& change : std::initializer_list<std::function<void()>>{[&] { planes()->SetTopOffset(-1); },
+                                                                           [&] { planes()->SetBaseOffset(1); }})
     {
         Edit(change);
         ExpectUnchanged(before);
