@@ -17,26 +17,57 @@ using headless::ToUtf8;
 namespace
 {
 
+const char* NameOf(vy::VyCommonEditType type)
+{
+    using enum vy::VyCommonEditType;
+    switch (type)
+    {
+    case Rotate:
+        return "Rotate";
+    case TrimToAngle:
+        return "TrimToAngle";
+    case Break:
+        return "Break";
+    case Offset:
+        return "Offset";
+    case TrimMultiElement:
+        return "TrimMultiElement";
+    case LinearArray:
+        return "LinearArray";
+    case DeleteSelection:
+        return "DeleteSelection";
+    case Committed:
+        return "Committed";
+    }
+    return "unknown";
+}
+
 struct Listener final : vy::IVyCommonEditUpdateEventHandler
 {
     void On(vy::IVyCommonEditUpdateEventArgs* pArgs) override
     {
-        heard += ' ' + std::to_string(static_cast<int>(pArgs->GetEventSubType()));
+        heard += ' ';
+        heard += NameOf(pArgs->GetEventSubType());
     }
 
     std::string heard;
 };
 
-/// The elements of `state` that `other` lacks or has in another shape. A cut counts as a change of what it cuts.
+/// The elements of `state` that `other` lacks or has in another shape. A cut, which has no shape, counts as a change of
+/// the cutter and of what it cuts.
 kort::ElementIdSet Differing(const Model::Snapshot& state, const Model::Snapshot& other)
 {
     kort::ElementIdSet ids;
     for (const auto& [id, data] : state)
     {
         const auto found = other.find(id);
-        if (found == other.end() || found->second.location != data.location ||
-            found->second.SolidHeight() != data.SolidHeight())
-            ids.insert(data.kind == headless::Kind::Cut ? data.Get<headless::Relation>()->second : id);
+        if (found != other.end() && found->second.location == data.location &&
+            found->second.SolidHeight() == data.SolidHeight())
+            continue;
+        if (data.kind == headless::Kind::Cut)
+            ids.insert({data.Get<headless::Relation>()->first, data.Get<headless::Relation>()->second});
+        else
+            ids.insert(id);
     }
     return ids;
 }

@@ -681,3 +681,51 @@ TEST_F(Clip, CopiesADoorWithTheAssemblyThatHoldsItsWall)
 }
 
 } // namespace
+
+TEST_F(Clip, LetsWhatStandsOnTheTerrainLandOnTheTerrainWhereThereIsOne)
+{
+    const auto addTerrain = [](Model& target) {
+        target.AddTerrain({{0, 0, 300}, {20000, 0, 300}, {20000, 10000, 300}, {0, 10000, 300}});
+    };
+    addTerrain(model);
+    addTerrain(other);
+    const ElementId column = model.AddColumn({1000, 1000, 300});
+    model.Set(column, Trait::OnTopography);
+    const ElementId upperId = model.AddLevel(3000);
+    const ElementId otherUpperId = other.AddLevel(3000);
+
+    // The column's box begins half its side before its place.
+    const Vector3d toPlace{200, 200};
+    const std::tuple<const Model*, ElementId, Vector3d, double> cases[] = {
+        {&model, upperId, {10000, 5000}, 300},
+        {&model, upperId, {30000, 5000}, 3300},
+        {&other, otherUpperId, {10000, 5000}, 300},
+        {&other, otherUpperId, {-5000, 0}, 3300},
+    };
+    for (const auto& [pTarget, levelId, insertPoint, height] : cases)
+    {
+        Copy({column});
+        const ElementIds newIds = example::Paste(*pTarget, {levelId}, insertPoint - toPlace);
+        ASSERT_THAT(newIds, SizeIs(1));
+        EXPECT_THAT(pTarget->Data(newIds[0]).Anchor(), IsAt(insertPoint + Vector3d{0, 0, height}));
+    }
+}
+
+TEST_F(Clip, AnswersFalseWhenNoCopyCouldBeMade)
+{
+    Copy(AddRoom());
+    for (const Model* pTarget : {&model, &other})
+    {
+        pTarget->Doc()->SetReadOnly(true);
+        const Model::Snapshot before = pTarget->TakeSnapshot();
+        clipBoard.SetPasteToLevelIds({pTarget->Ground()});
+        clipBoard.SetModelViewId(pTarget->Plan());
+        ElementIds newIds;
+        const auto opTransaction = kort::IUserTransaction::Create(pTarget->Doc(), L"粘贴", true);
+        EXPECT_FALSE(clipBoard.Paste(pTarget->Doc(), pTarget->Plan(), {20000, 0}, newIds));
+        EXPECT_THAT(newIds, IsEmpty());
+        opTransaction->Rollback();
+        EXPECT_TRUE(pTarget->TakeSnapshot() == before);
+        pTarget->Doc()->SetReadOnly(false);
+    }
+}

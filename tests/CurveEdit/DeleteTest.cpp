@@ -35,6 +35,20 @@ TEST_F(Delete, TakesDoorsAndJoinsWithTheWall)
     ExpectOneUndoStep(L"删除", before);
 }
 
+TEST_F(Delete, TakesWhatNamesARelationThatGoes)
+{
+    model.AddRoom({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}});
+    const ElementId join = model.Ids(Kind::Join).front();
+    const ElementId grip = model.AddGrip(join, 0);
+    const auto before = model.TakeSnapshot();
+    Run({model.Data(join).Get<headless::Relation>()->first});
+
+    EXPECT_FALSE(model.Has(join));
+    EXPECT_FALSE(model.Has(grip));
+    EXPECT_THAT(model.Walls(), SizeIs(3));
+    ExpectOneUndoStep(L"删除", before);
+}
+
 TEST_F(Delete, SaysWhyItDeletesNothing)
 {
     const ElementId free = model.AddLine({0, 0}, {1000, 0});

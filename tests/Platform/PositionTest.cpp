@@ -1,4 +1,6 @@
+#include "Setup/Commands.h"
 #include "Support/Fixture.h"
+#include "VyCommonEdit/ClipBoard.h"
 #include "kort/ElementPosition.h"
 
 namespace
@@ -120,6 +122,41 @@ TEST_F(Position, NoSetterLeavesAWallOrAColumnWithoutASolid)
     EXPECT_NEAR(model.Data(free).SolidHeight(), 3000, EXACT);
     Edit([&] { planes(free)->SetTopOffset(0.001); });
     EXPECT_NEAR(model.Data(free).SolidHeight(), 3000, EXACT) << "no solid of the shortest length";
+}
+
+TEST_F(Position, AnOpeningWhoseHeadIsAtTheTopHoldsItThereWhereverTheWallGoes)
+{
+    // A door 2100 high on a sill of 900, in a wall from the ground to the level at 3000.
+    model.AddLevel(3000);
+    const ElementId upper = model.AddLevel(6000);
+    const ElementId wall = model.AddWall({0, 0}, {6000, 0});
+    const ElementId door = model.AddOpening(wall, 3000, headless::DoorFamily(), 900);
+    ASSERT_NEAR(model.Data(door).Anchor().z + model.Data(door).height, model.Data(wall).SolidHeight(), EXACT);
+    const auto planes = [&] {
+        return kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(
+            model.Doc()->GetElement(wall)->GetPosition()->GetAssociatedPlane());
+    };
+    const auto before = model.TakeSnapshot();
+    for (const auto& change : std::initializer_list<std::function<void()>>{[&] { planes()->SetTopOffset(-1); },
+                                                                           [&] { planes()->SetBaseOffset(1); }})
+    {
+        Edit(change);
+        ExpectUnchanged(before);
+    }
+
+    Model other;
+    const ElementId otherUpper = other.AddLevel(3000);
+    for (const auto& [pTarget, levelId] : {std::pair{&model, upper}, std::pair{&other, otherUpper}})
+    {
+        ASSERT_TRUE(vy::ClipBoard::Get()->Copy(model.Doc(), model.Plan(), {wall, door}));
+        const ElementIds newIds = example::Paste(*pTarget, {levelId}, {20000, 0});
+        ASSERT_THAT(newIds, Not(IsEmpty()));
+        const ElementIds doors = pTarget->Ids(BuiltIn::BICU_NEW_DOOR);
+        const ElementData& copy = pTarget->Data(doors.back());
+        const ElementData& itsWall = pTarget->Data(copy.hostId);
+        EXPECT_NEAR(itsWall.SolidHeight(), 3000, EXACT);
+        EXPECT_NEAR(copy.Anchor().z + copy.height, itsWall.Anchor().z + itsWall.SolidHeight(), EXACT);
+    }
 }
 
 } // namespace

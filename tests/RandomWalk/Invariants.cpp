@@ -104,6 +104,53 @@ bool HasRelationTwice(const Model& model, Kind kind)
     });
 }
 
+/// The document keeps what depends on an element, and of that what it carries and what is attached to it, in lists of
+/// its own. Each is held against lists made from every element's data.
+const char* BrokenTieList(const Model& model)
+{
+    struct Ties
+    {
+        ElementIds dependents;
+        ElementIds held;
+        ElementIds attached;
+    };
+    const Document& document = *model.Doc();
+    const std::vector<Element*> elements = document.All();
+    std::unordered_map<ElementId, Ties> ties(elements.size());
+    // In the order of creation, which is that of the ids, as the document keeps them.
+    for (const Element* pElement : elements)
+    {
+        const ElementData& data = pElement->Data();
+        const auto note = [&](ElementIds Ties::*list, ElementId id) {
+            if (!id.IsValid())
+                return;
+            ElementIds& ids = ties[id].*list;
+            if (ids.empty() || ids.back() != pElement->Id())
+                ids.push_back(pElement->Id());
+        };
+        for (const ElementId id : data.Dependencies())
+            note(&Ties::dependents, id);
+        if (!data.Get<Relation>())
+            for (const ElementId id : {data.hostId, data.ownerId})
+                note(&Ties::held, id);
+        if (const Top* pTop = data.Get<Top>())
+            note(&Ties::attached, pTop->plateId);
+    }
+
+    const auto agree = [](const std::vector<Element*>& listed, const ElementIds& ids) {
+        return std::ranges::equal(listed, ids, {}, &Element::Id);
+    };
+    for (const Element* pElement : elements)
+    {
+        const ElementId id = pElement->Id();
+        const Ties& rebuilt = ties[id];
+        if (!agree(document.Dependents(id), rebuilt.dependents) || !agree(document.Held(id), rebuilt.held) ||
+            !agree(document.AttachedTo(id), rebuilt.attached))
+            return "the document's lists of ties agree with the elements' data";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const char* BrokenInvariant(const Model& model)
@@ -118,7 +165,7 @@ const char* BrokenInvariant(const Model& model)
     for (const Kind kind : {Kind::Join, Kind::Opening, Kind::Cut})
         if (HasRelationTwice(model, kind))
             return "no relation is there twice";
-    return nullptr;
+    return BrokenTieList(model);
 }
 
 std::vector<HeldJoin> HeldJoins(const Model& model)

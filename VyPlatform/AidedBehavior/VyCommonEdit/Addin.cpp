@@ -23,7 +23,7 @@ void InitializeAddin()
     vy::ICommonPickPostProcessManager::Get()->Add(kort::MakeOwner<vy::VyOpeningAlignmentPickPostProcessor>());
     // The alignment registries go with this library. That one does not, and would call into code that is no longer
     // there.
-    vy::AtUnload(RemovePickPostProcessor);
+    vy::AtUnloadLetGo(RemovePickPostProcessor);
 
     vy::IAlignmentConditionValidatorsManager::Get()->Add(kort::MakeOwner<vy::VyOpeningAlignmentCondationValidator>());
     vy::IAlignmentPreProcessManager::Get()->Add(kort::MakeOwner<vy::VyOpeningAlignmentPreProcessor>());

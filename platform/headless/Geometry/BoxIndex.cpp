@@ -1,5 +1,7 @@
 #include "headless/Geometry/BoxIndex.h"
 
+#include <cmath>
+
 namespace headless
 {
 namespace
@@ -9,6 +11,9 @@ namespace
 constexpr double SMALLEST_CELL = 8192;
 constexpr double LARGEST_CELL = 0x1p38;
 static_assert(LARGEST_CELL >= 2 * MODEL_EXTENT);
+/// How many times the root is halved down to the smallest cells.
+constexpr int DEEPEST = 25;
+static_assert(LARGEST_CELL / (std::int64_t{1} << DEEPEST) == SMALLEST_CELL);
 
 /// Whether the ray passes through the box, were that grown by the margin on every side.
 bool Pierces(const Ray& ray, const Box3d& box, double margin)
@@ -40,11 +45,6 @@ struct BoxIndex::Cube
     Vector3d centre;
     double size = LARGEST_CELL;
 
-    int EighthOf(const Vector3d& point) const
-    {
-        return int{point.x >= centre.x} | int{point.y >= centre.y} << 1 | int{point.z >= centre.z} << 2;
-    }
-
     Cube Eighth(int index) const
     {
         const auto side = [&](int bit) { return (index >> bit & 1) - 0.5; };
@@ -60,22 +60,58 @@ struct BoxIndex::Cube
     }
 };
 
+// A cube of a depth is as large as the root halved that many times, and the cube at place i along an axis spans from i
+// to i + 1 times its size, counted from the root's lowest corner. Rounding may file a point that lies on a face of a
+// cube in the cube beside it; the reach of a cube leaves room for far more than that.
+BoxIndex::Key BoxIndex::Key::Of(const Vector3d& point, int depth)
+{
+    const double size = LARGEST_CELL / static_cast<double>(std::int64_t{1} << depth);
+    const auto placeAlong = [&](double coordinate) {
+        return static_cast<std::int64_t>(std::floor((coordinate + LARGEST_CELL / 2) / size));
+    };
+    return {depth, {placeAlong(point.x), placeAlong(point.y), placeAlong(point.z)}};
+}
+
+BoxIndex::Key BoxIndex::Key::Parent() const
+{
+    return {depth - 1, {place[0] / 2, place[1] / 2, place[2] / 2}};
+}
+
+int BoxIndex::Key::Eighth() const
+{
+    return int(place[0] % 2) | int(place[1] % 2) << 1 | int(place[2] % 2) << 2;
+}
+
+std::size_t BoxIndex::KeyHash::operator()(const Key& key) const
+{
+    std::size_t hash = static_cast<std::size_t>(key.depth);
+    for (const std::int64_t i : key.place)
+        hash = hash * 0x9E3779B97F4A7C15ULL ^ static_cast<std::size_t>(i);
+    return hash;
+}
+
+BoxIndex::Cell& BoxIndex::CellAt(const Key& key)
+{
+    if (key.depth == 0)
+        return m_root;
+    if (const auto found = m_cells.find(key); found != m_cells.end())
+        return *found->second;
+    Cell& parent = CellAt(key.Parent());
+    kort::OwnerPtr<Cell>& opCell = parent.children[key.Eighth()];
+    opCell = kort::MakeOwner<Cell>(Cell{&parent, key, std::pmr::list<Entry>(&m_memory)});
+    m_cells.emplace(key, opCell.get());
+    return *opCell;
+}
+
 BoxIndex::Place BoxIndex::Add(kort::ElementId id, const Box3d& box)
 {
     const Vector3d extent = box.GetMax() - box.GetMin();
     const double size = std::max({SMALLEST_CELL, extent.x, extent.y, extent.z});
-    const Vector3d centre = box.GetCenter();
-    Cell* pCell = &m_root;
-    for (Cube cube; cube.size / 2 >= size;)
-    {
-        const int eighth = cube.EighthOf(centre);
-        kort::OwnerPtr<Cell>& opChild = pCell->children[eighth];
-        if (!opChild)
-            opChild = kort::MakeOwner<Cell>(Cell{pCell, std::pmr::list<Entry>(&m_memory)});
-        pCell = opChild.get();
-        cube = cube.Eighth(eighth);
-    }
-    return pCell->entries.insert(pCell->entries.end(), {id, box, pCell});
+    int depth = 0;
+    for (double half = LARGEST_CELL / 2; depth < DEEPEST && half >= size; half /= 2)
+        ++depth;
+    Cell& cell = CellAt(Key::Of(box.GetCenter(), depth));
+    return cell.entries.insert(cell.entries.end(), {id, box, &cell});
 }
 
 void BoxIndex::Remove(Place place)
@@ -85,6 +121,7 @@ void BoxIndex::Remove(Place place)
     const auto exists = [](const kort::OwnerPtr<Cell>& opCell) { return opCell != nullptr; };
     while (pCell != &m_root && pCell->entries.empty() && std::ranges::none_of(pCell->children, exists))
     {
+        m_cells.erase(pCell->key);
         const Cell* pEmpty = std::exchange(pCell, pCell->pParent);
         std::ranges::find(pCell->children, pEmpty, &kort::OwnerPtr<Cell>::get)->reset();
     }

@@ -220,6 +220,11 @@ ElementId Model::AddRoof(const std::vector<Vector3d>& corners)
     return AddPlate(Categories::BICU_NEW_ROOF, corners);
 }
 
+ElementId Model::AddTerrain(const std::vector<Vector3d>& corners)
+{
+    return AddPlate(vy::TarvikCategoryUniIdentities::VY_TOPOGRAPHY, corners);
+}
+
 ElementId Model::AddDoor(ElementId wallId, double distance)
 {
     return AddOpening(wallId, distance, DoorFamily());

@@ -66,6 +66,7 @@ public:
     /// The corners are those of the top surface.
     ElementId AddSlab(const std::vector<Vector3d>& corners);
     ElementId AddRoof(const std::vector<Vector3d>& corners);
+    ElementId AddTerrain(const std::vector<Vector3d>& corners);
     /// These three take the distance of the opening's middle from the wall's start. A door is 900 wide.
     ElementId AddDoor(ElementId wallId, double distance);
     ElementId AddWindow(ElementId wallId, double distance);

@@ -140,7 +140,7 @@ std::vector<Element*> Document::AttachedTo(ElementId id) const
 
 std::vector<Element*> Document::JoinablesNear(const Box3d& box) const
 {
-    std::vector<Element*> elements = Existing(m_extents.Touching(box));
+    std::vector<Element*> elements = Existing(Extents().Touching(box));
     std::erase_if(elements, [](const Element* pElement) { return !HasJoinableShape(pElement->Data()); });
     return elements;
 }
@@ -149,7 +149,7 @@ std::vector<Element*> Document::Along(const Ray& ray, double distance) const
 {
     // Owners and grips have no location of their own, and are found by what they are drawn from.
     ElementIdSet ids;
-    for (const ElementId id : m_extents.Along(ray, distance))
+    for (const ElementId id : Extents().Along(ray, distance))
     {
         for (const Element* pShown = Find(id); pShown; pShown = Find(pShown->Data().ownerId))
             ids.insert(pShown->Id());
@@ -199,7 +199,7 @@ bool Document::Remove(Element& element)
     Touch(element);
     SetState(element, false, nullptr);
     if (element.IsTransient())
-        m_elements[element.Id().AsInt64() - m_firstId].reset();
+        Free(element.Id());
     return true;
 }
 
@@ -228,14 +228,16 @@ void Document::SetState(Element& element, bool exists, ElementData* pData)
     element.m_exists = exists;
     if (exists && !keepsTies)
         IndexDependencies(element, true);
-    IndexExtent(element);
+    IndexExtent(element, pData != nullptr);
     DropShapes(element);
 }
 
 void Document::IndexDependencies(const Element& element, bool isEntering)
 {
     const auto note = [&](Ties& ties, ElementId id) {
-        if (id.IsValid() && isEntering)
+        if (!id.IsValid())
+            return;
+        if (isEntering)
             ties[id].insert(element.Id());
         else if (const auto found = ties.find(id);
                  found != ties.end() && found->second.erase(element.Id()) > 0 && found->second.empty())
@@ -253,16 +255,36 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
         note(m_grips, element.Data().ownerId);
 }
 
-void Document::IndexExtent(Element& element)
+// The index is brought up to date when it is read and when a transaction, a rollback or an undo ends, so that an
+// element that is made and then moved, as a copy is, is filed once. A removed element keeps its entry, as it was, for
+// an undo or a rollback that brings it back unchanged: then neither costs a thing here. Those who read the index skip
+// what does not exist.
+void Document::IndexExtent(Element& element, bool isDataSwapped)
 {
-    const Box3d extent = element.m_exists ? element.Data().Extent() : Box3d();
-    const std::optional<BoxIndex::Place> old = element.m_place;
-    if (old && (*old)->box == extent)
+    if ((element.m_place && !isDataSwapped) || element.m_isUnindexed)
         return;
-    // In this order, a cell that is only moved about in is not dropped and made again.
-    element.m_place = extent.IsEmpty() ? std::nullopt : std::optional(m_extents.Add(element.Id(), extent));
-    if (old)
-        m_extents.Remove(*old);
+    element.m_isUnindexed = true;
+    m_unindexedIds.push_back(element.Id());
+}
+
+BoxIndex& Document::Extents() const
+{
+    for (const ElementId id : std::exchange(m_unindexedIds, {}))
+    {
+        Element* pElement = m_elements[id.AsInt64() - m_firstId].get();
+        if (!pElement)
+            continue;
+        pElement->m_isUnindexed = false;
+        const Box3d extent = pElement->m_exists ? pElement->Data().Extent() : Box3d();
+        const std::optional<BoxIndex::Place> old = pElement->m_place;
+        if (old && (*old)->box == extent)
+            continue;
+        // In this order, a cell that is only moved about in is not dropped and made again.
+        pElement->m_place = extent.IsEmpty() ? std::nullopt : std::optional(m_extents.Add(id, extent));
+        if (old)
+            m_extents.Remove(*old);
+    }
+    return m_extents;
 }
 
 /// An owner is drawn from its parts, and a grip from its master.

@@ -126,7 +126,9 @@ private:
     Record* Touch(Element& element);
     void SetState(Element& element, bool exists, ElementData* pData);
     void IndexDependencies(const Element& element, bool isEntering);
-    void IndexExtent(Element& element);
+    void IndexExtent(Element& element, bool isDataSwapped);
+    /// The index, with what has changed since it was last read.
+    BoxIndex& Extents() const;
     void DropShapes(Element& element);
     /// Answers the elements that this leaves gone.
     ElementIds Restore(std::vector<Record>& records);
@@ -134,6 +136,7 @@ private:
     kort::ElementIdSet UnrecordedOwners(const std::vector<Record>& records) const;
     void Announce(const std::vector<Record>& records);
     void Discard(const ElementIds& ids);
+    void Free(ElementId id);
 
     kort::DocumentKind m_kind;
     bool m_isReadOnly = false;
@@ -153,7 +156,8 @@ private:
     Ties m_held{&m_tieMemory};
     Ties m_attached{&m_tieMemory};
     Ties m_grips{&m_tieMemory};
-    BoxIndex m_extents;
+    mutable BoxIndex m_extents;
+    mutable ElementIds m_unindexedIds;
 
     std::optional<Step> m_transaction;
     std::uint64_t m_transactionCount = 0;

@@ -90,8 +90,10 @@ private:
     bool m_exists = false;
     /// The last transaction that took a before-image.
     std::uint64_t m_recordedIn = 0;
-    /// In the document's index, while the element exists and has a location.
+    /// In the document's index, while the element has a location and may exist again.
     std::optional<BoxIndex::Place> m_place;
+    /// Changed since it was last filed there.
+    bool m_isUnindexed = false;
     mutable kort::OwnerPtr<kort::IGraphicsElementShape> m_opShape;
     mutable kort::OwnerPtr<Components> m_opComponents;
     ElementData m_data;

@@ -176,10 +176,10 @@ bool Erase(Document& document, ElementIds ids)
         if (!pElement)
             continue;
         const ElementId ownerId = pElement->Data().ownerId;
-        const Relation* pRelation = pElement->Data().Get<Relation>();
-        const std::vector<Element*> referrers =
-            pRelation ? std::vector{document.Find(pRelation->first), document.Find(pRelation->second)}
-                      : document.Dependents(id);
+        // A relation's ends name it only in their lists, and what names it, such as a grip, among its dependents.
+        std::vector<Element*> referrers = document.Dependents(id);
+        if (const Relation* pRelation = pElement->Data().Get<Relation>())
+            referrers.insert(referrers.end(), {document.Find(pRelation->first), document.Find(pRelation->second)});
         if (!document.Remove(*pElement))
             return false;
 

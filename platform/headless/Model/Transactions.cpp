@@ -126,6 +126,7 @@ void Document::Commit(bool isUndoable)
         (isVoid ? voided : step.records).push_back(std::move(record));
     }
     Discard(Gone(voided));
+    Extents();
     if (step.records.empty())
         return;
 
@@ -139,6 +140,7 @@ void Document::Rollback()
     std::optional<Step> step = std::exchange(m_transaction, std::nullopt);
     if (step)
         Discard(Restore(step->records));
+    Extents();
 }
 
 bool Document::Undo()
@@ -151,6 +153,7 @@ bool Document::Undo()
     const ElementIds goneIds = Restore(step.records);
     Announce(step.records);
     Discard(goneIds);
+    Extents();
     return true;
 }
 
@@ -186,7 +189,15 @@ ElementIds Document::Gone(const std::vector<Record>& records)
 void Document::Discard(const ElementIds& ids)
 {
     for (const ElementId id : ids)
-        m_elements[id.AsInt64() - m_firstId].reset();
+        Free(id);
+}
+
+void Document::Free(ElementId id)
+{
+    OwnerPtr<Element>& opElement = m_elements[id.AsInt64() - m_firstId];
+    if (opElement && opElement->m_place)
+        m_extents.Remove(*opElement->m_place);
+    opElement.reset();
 }
 
 /// What the records' elements are or were parts of.
@@ -202,8 +213,9 @@ ElementIdSet Document::UnrecordedOwners(const std::vector<Record>& records) cons
             for (const Element* pOwner = Find(id); pOwner && ids.insert(pOwner->Id()).second;)
                 pOwner = Find(pOwner->Data().ownerId);
     }
-    for (const Record& record : records)
-        ids.erase(record.pElement->Id());
+    if (!ids.empty())
+        for (const Record& record : records)
+            ids.erase(record.pElement->Id());
     return ids;
 }
 

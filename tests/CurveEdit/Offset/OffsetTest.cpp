@@ -1,6 +1,8 @@
 #include "OffsetFixture.h"
+#include "VyCommonEdit/ActionRotateElement.h"
 #include "VyCommonEdit/VyCommonEditUtils.h"
 #include "headless/Foundation/Text.h"
+#include "vy/Joins.h"
 
 namespace
 {
@@ -50,6 +52,43 @@ TEST_F(Offset, CopiesAWallTowardsTheCursorAndStartsOver)
     host.Press(Keys::Escape);
     EXPECT_EQ(host.LastStatus(), FinishStatus::Done);
     EXPECT_THAT(host.Selected(), ElementsAre(wall));
+}
+
+TEST_F(Offset, TellsAfterTheCommitTheCopiesOfWhatItOffsetAndNotOfWhatTheyCarry)
+{
+    const ElementId wall = model.AddWall({0, 0}, {6000, 0});
+    model.AddDoor(wall, 1000);
+    host.Start(vy::ActionOffsetCreator::Create(MakeOwner<vy::ActionOffsetInput>(nullptr)));
+    host.Click({2000, 50});
+
+    const ElementIds walls = model.Ids(BuiltIn::BICU_STRUCTURE_WALL);
+    const ElementIds doors = model.Ids(BuiltIn::BICU_NEW_DOOR);
+    ASSERT_THAT(walls, SizeIs(2));
+    ASSERT_THAT(doors, SizeIs(2));
+    EXPECT_EQ(model.Data(doors.back()).hostId, walls.back());
+    EXPECT_THAT(TakeNotices(), ElementsAre(BeforeCommit(VyCommonEditType::Offset), AfterCommit({walls.back()})));
+}
+
+TEST_F(Offset, AJoiningMoveRefusedAsTooShortLeavesTheNextRotationToRebuildJoins)
+{
+    // Drawn up to the apex, the south wall would have nothing left between the two others.
+    const ElementIds triangle = model.AddRoom({{0, 0}, {4000, 0}, {2000, 3000}});
+    Start(L"3000", Mode::Move);
+    HoverAndClick({2000, 20});
+    host.Press(Keys::Escape);
+    TakeNotices();
+    host.TakeMessages();
+    TakeWarnings();
+    ASSERT_EQ(vy::VyProfileLineLengthTypeManager::Get()->GetProfileLineLengthType(),
+              vy::ProfileLineLengthType::TooShort);
+
+    // Turned upright about its foot, the east wall runs through the end of the south wall, which moved without it.
+    host.Select({triangle[1]});
+    host.Start<vy::ActionRotateElement>();
+    for (const Vector3d& click : {Vector3d{4000, 0}, Vector3d{2000, 3000}, Vector3d{4000, 3606}})
+        host.Click(click);
+    EXPECT_EQ(vy::VyProfileLineLengthTypeManager::Get()->GetProfileLineLengthType(), vy::ProfileLineLengthType::Normal);
+    EXPECT_THAT(model.Data(triangle[1]).joinIds, Contains(Not(IsEmpty())));
 }
 
 TEST_F(Offset, MovesLinesAndArcsToThePreviewWhicheverWayTheyWereDrawn)

@@ -4,6 +4,7 @@
 #include "VyCommonEdit/AlignmentPlugins.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vy
 {
@@ -34,6 +35,9 @@ public:
         m_plugins.erase(found);
         return true;
     }
+
+    /// The plug-ins may still call the add-in as they go.
+    void DropAll() { const Plugins plugins = std::exchange(m_plugins, {}); }
 
 protected:
     explicit PluginRegistry(const EmptyPluginWarnings& warnings) : m_warnings(warnings) {}
@@ -124,13 +128,15 @@ public:
 
 IAlignmentConditionValidatorsManager* IAlignmentConditionValidatorsManager::Get()
 {
-    static auto* const s_pManager = KeepUntilUnload(new AlignmentConditionValidatorsManager);
+    static auto* const s_pManager =
+        KeepUntilUnload(new AlignmentConditionValidatorsManager, &AlignmentConditionValidatorsManager::DropAll);
     return s_pManager;
 }
 
 IAlignmentPreProcessManager* IAlignmentPreProcessManager::Get()
 {
-    static auto* const s_pManager = KeepUntilUnload(new AlignmentPreProcessManager);
+    static auto* const s_pManager =
+        KeepUntilUnload(new AlignmentPreProcessManager, &AlignmentPreProcessManager::DropAll);
     return s_pManager;
 }
 

@@ -4,6 +4,7 @@
 #include "Support/Unloading.h"
 
 #include <set>
+#include <utility>
 
 namespace vy
 {
@@ -38,7 +39,10 @@ InteractionEventManager* InteractionEventManager::GetInstance()
 {
     // Set by a static's initialiser, so that two first calls cannot race.
     [[maybe_unused]] static const InteractionEventManager* s_pPublished = m_pInstance =
-        KeepUntilUnload(new InteractionEventManager);
+        KeepUntilUnload(new InteractionEventManager, [](InteractionEventManager& manager) {
+            // The handlers may still call the add-in as they go.
+            const auto tables = std::exchange(manager.m_tables, {});
+        });
     return m_pInstance;
 }
 

@@ -2,6 +2,7 @@
 #include "Support/Unloading.h"
 #include "VyCommonEdit/ElementClickEvents.h"
 
+#include <utility>
 #include <vector>
 
 namespace vy
@@ -56,6 +57,14 @@ public:
         }
     }
 
+    /// The handlers may still call the add-in as they go.
+    void DropAllHandlers()
+    {
+        const auto entries = std::exchange(m_entries, {});
+        for (const auto& [eventTypeId, entry] : entries)
+            entry->isDeleted = true;
+    }
+
 private:
     /// The handlers of one event type; never none.
     struct Entry
@@ -71,7 +80,8 @@ private:
 
 IVyElementClickEventManager* IVyElementClickEventManager::Get()
 {
-    static auto* const s_pManager = KeepUntilUnload(new VyElementClickEventManager);
+    static auto* const s_pManager =
+        KeepUntilUnload(new VyElementClickEventManager, &VyElementClickEventManager::DropAllHandlers);
     return s_pManager;
 }
 
