@@ -8,9 +8,9 @@
 namespace vy
 {
 
-kort::ElementIdSet WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids)
+std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids)
 {
-    kort::ElementIdSet all;
+    std::unordered_set<kort::ElementId> all(ids.size());
     for (kort::ElementIds round = ids; !round.empty();)
     {
         kort::ElementIds next;

@@ -2,12 +2,14 @@
 
 #include "kort/Document.h"
 
+#include <unordered_set>
+
 // What a copy holds besides the elements that were listed, and where it stands.
 namespace vy
 {
 
 /// The ids, with the items of the assemblies among them and of the assemblies within those.
-kort::ElementIdSet WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids);
+std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids);
 
 /// The lowest level that one of the elements stands on, an item of one of them included. The invalid id when none
 /// stands on a level of its own.

@@ -90,7 +90,7 @@ bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDo
     if (!AreEditModesAlike(content, pDocTo))
         return false;
     // The items of an assembly go with it.
-    const kort::ElementIdSet copiedIds = WithAssemblyItems(*content.pDoc, content.ids);
+    const auto copiedIds = WithAssemblyItems(*content.pDoc, content.ids);
     std::unordered_set<const kort::IFamily*> checkedFamilies;
     for (const kort::ElementId id : content.ids)
     {
