@@ -259,6 +259,9 @@ bool TransformElements(Document& document, const ElementIds& ids, const Matrix4d
 
 void ShiftBase(Element& element, double rise)
 {
+    // No rise leaves every datum as it is; a pasted copy on its source's plane is told its plane and offset anyway.
+    if (rise == 0)
+        return;
     for (Element* pElement : WithCarried(element.Doc(), {element.Id()}).value_or(std::vector<Element*>()))
         Apply(*pElement, Translation({0, 0, rise}), pElement != &element);
 }
