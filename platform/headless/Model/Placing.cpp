@@ -4,6 +4,7 @@
 #include "headless/Model/Components.h"
 #include "headless/Model/Relations.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 using namespace kort;
@@ -197,23 +198,62 @@ bool IsEditable(const Element& element, std::wstring* pReason)
     return element.Data().Has(Trait::Pinned) ? Refuse(pReason, PINNED_REASON) : !pOwner || IsEditable(*pOwner, pReason);
 }
 
+namespace
+{
+
+/// Elements in the order in which they came, each once. Most edits move one element at a time, so a few are told
+/// apart by looking through them, and a hash set is built only when there are more.
+class Gathering
+{
+public:
+    explicit Gathering(std::size_t expected)
+    {
+        m_elements.reserve(expected);
+        if (expected > FEW)
+            m_seen.reserve(expected);
+    }
+
+    void Add(Element* pElement)
+    {
+        if (m_seen.empty() && m_elements.size() < FEW)
+        {
+            if (std::ranges::find(m_elements, pElement) == m_elements.end())
+                m_elements.push_back(pElement);
+            return;
+        }
+        if (m_seen.empty())
+            m_seen.insert(m_elements.begin(), m_elements.end());
+        if (m_seen.insert(pElement).second)
+            m_elements.push_back(pElement);
+    }
+
+    std::vector<Element*>& Elements() { return m_elements; }
+
+private:
+    static constexpr std::size_t FEW = 16;
+
+    std::vector<Element*> m_elements;
+    std::unordered_set<const Element*> m_seen;
+};
+
+} // namespace
+
 std::optional<std::vector<Element*>> WithCarried(const Document& document, const ElementIds& ids)
 {
-    std::vector<Element*> elements;
-    std::unordered_set<ElementId> seen(ids.size());
+    Gathering gathering(ids.size());
     for (const ElementId id : ids)
     {
         Element* pElement = document.Find(id);
         if (!pElement)
             return std::nullopt;
-        if (seen.insert(id).second)
-            elements.push_back(pElement);
+        gathering.Add(pElement);
     }
+    std::vector<Element*>& elements = gathering.Elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
         for (Element* pHeld : document.Held(elements[i]->Id()))
-            if (IsMovable(*pHeld) && seen.insert(pHeld->Id()).second)
-                elements.push_back(pHeld);
-    return elements;
+            if (IsMovable(*pHeld))
+                gathering.Add(pHeld);
+    return std::move(elements);
 }
 
 bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& matrix, std::wstring* pReason)
