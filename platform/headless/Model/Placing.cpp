@@ -201,30 +201,45 @@ bool IsEditable(const Element& element, std::wstring* pReason)
 namespace
 {
 
-/// Elements in the order in which they came, each once. Most edits move one element at a time, so a few are told
-/// apart by looking through them, and a hash set is built only when there are more.
+/// Elements in the order in which they came, each once. A few are told apart by looking through them. Many are sorted
+/// once, and only those that come after are hashed: what many elements carry is seldom as many again.
 class Gathering
 {
 public:
-    explicit Gathering(std::size_t expected)
+    explicit Gathering(std::vector<Element*> listed)
     {
-        m_elements.reserve(expected);
-        if (expected > FEW)
-            m_seen.reserve(expected);
+        if (listed.size() <= FEW)
+        {
+            m_elements = std::move(listed);
+            for (auto at = m_elements.begin(); at != m_elements.end();)
+                at = std::find(m_elements.begin(), at, *at) == at ? at + 1 : m_elements.erase(at);
+            return;
+        }
+        m_sorted.assign(listed.begin(), listed.end());
+        std::ranges::sort(m_sorted);
+        if (std::ranges::adjacent_find(m_sorted) == m_sorted.end())
+        {
+            m_elements = std::move(listed);
+            return;
+        }
+        m_sorted.erase(std::unique(m_sorted.begin(), m_sorted.end()), m_sorted.end());
+        std::unordered_set<const Element*> seen(listed.size());
+        for (Element* pElement : listed)
+            if (seen.insert(pElement).second)
+                m_elements.push_back(pElement);
     }
 
     void Add(Element* pElement)
     {
-        if (m_seen.empty() && m_elements.size() < FEW)
-        {
-            if (std::ranges::find(m_elements, pElement) == m_elements.end())
-                m_elements.push_back(pElement);
+        if (Contains(pElement))
             return;
-        }
-        if (m_seen.empty())
-            m_seen.insert(m_elements.begin(), m_elements.end());
-        if (m_seen.insert(pElement).second)
-            m_elements.push_back(pElement);
+        m_elements.push_back(pElement);
+        if (IsFew())
+            return;
+        if (m_sorted.empty() && m_added.empty())
+            m_added.insert(m_elements.begin(), m_elements.end());
+        else
+            m_added.insert(pElement);
     }
 
     std::vector<Element*>& Elements() { return m_elements; }
@@ -232,22 +247,34 @@ public:
 private:
     static constexpr std::size_t FEW = 16;
 
+    bool IsFew() const { return m_sorted.empty() && m_added.empty() && m_elements.size() <= FEW; }
+
+    bool Contains(const Element* pElement) const
+    {
+        if (m_sorted.empty() && m_added.empty())
+            return std::ranges::find(m_elements, pElement) != m_elements.end();
+        return std::ranges::binary_search(m_sorted, pElement) || m_added.contains(pElement);
+    }
+
     std::vector<Element*> m_elements;
-    std::unordered_set<const Element*> m_seen;
+    std::vector<const Element*> m_sorted;
+    std::unordered_set<const Element*> m_added;
 };
 
 } // namespace
 
 std::optional<std::vector<Element*>> WithCarried(const Document& document, const ElementIds& ids)
 {
-    Gathering gathering(ids.size());
+    std::vector<Element*> listed;
+    listed.reserve(ids.size());
     for (const ElementId id : ids)
     {
         Element* pElement = document.Find(id);
         if (!pElement)
             return std::nullopt;
-        gathering.Add(pElement);
+        listed.push_back(pElement);
     }
+    Gathering gathering(std::move(listed));
     std::vector<Element*>& elements = gathering.Elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
         for (Element* pHeld : document.Held(elements[i]->Id()))
