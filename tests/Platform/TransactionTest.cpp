@@ -127,4 +127,37 @@ TEST_F(Transaction, WallsJoinWhereverTheyMeetWhateverTheirLengths)
     }
 }
 
+TEST_F(Transaction, AMoveTakesEachElementOnceHoweverOftenItIsListed)
+{
+    // Both a short list and a long one, each with walls listed twice and doors that the walls carry.
+    for (const int wallCount : {2, 20})
+    {
+        ElementIds walls;
+        ElementIds doors;
+        for (int i = 0; i < wallCount; ++i)
+        {
+            const double y = 5000.0 * (wallCount + i);
+            walls.push_back(model.AddWall({0, y}, {3000, y}));
+            doors.push_back(model.AddDoor(walls.back(), 1500));
+        }
+        ElementIds listed = walls;
+        listed.push_back(walls.front());
+        listed.push_back(walls.back());
+        listed.insert(listed.begin(), walls.back());
+
+        std::vector<Vector3d> anchors;
+        for (const ElementId id : walls)
+            anchors.push_back(model.Data(id).Anchor());
+        for (const ElementId id : doors)
+            anchors.push_back(model.Data(id).Anchor());
+        const auto opTransaction = Begin();
+        ASSERT_TRUE(kort::MoveUtils::MoveElements(model.Doc(), listed, {0, 700}, nullptr));
+        opTransaction->Commit();
+        std::size_t i = 0;
+        for (const ElementIds* pIds : {&walls, &doors})
+            for (const ElementId id : *pIds)
+                EXPECT_EQ(model.Data(id).Anchor(), anchors[i++] + Vector3d({0, 700})) << wallCount << " walls";
+    }
+}
+
 } // namespace

@@ -79,15 +79,29 @@ struct Generic : Plain<IGenericElement>, External
     IExternalObject* GetExternalObject() const override { return const_cast<Generic*>(this); }
 };
 
-struct ModelLine final : Generic<IModelLine>
+/// A model line keeps its external object apart: that object's few bases make a cast of it, asked of every element
+/// that an edit goes through, cheap where a cast of the whole element would walk all of its interfaces.
+struct ModelLine final : Plain<IGenericElement>
 {
-    using Generic::Generic;
+    using Plain::Plain;
 
-    IElement* GetOwnerElement() const override { return &Self(); }
-    bool SetCurve(OwnerPtr<ICurve3d> opCurve) override
+    IExternalObject* GetExternalObject() const override { return &m_line; }
+
+private:
+    struct Line final : IModelLine
     {
-        return opCurve && ChangeCurves({{this, ToValue(*opCurve)}}, nullptr);
-    }
+        explicit Line(ModelLine& owner) : m_owner(owner) {}
+
+        IElement* GetOwnerElement() const override { return &m_owner; }
+        bool SetCurve(OwnerPtr<ICurve3d> opCurve) override
+        {
+            return opCurve && ChangeCurves({{&m_owner, ToValue(*opCurve)}}, nullptr);
+        }
+
+        ModelLine& m_owner;
+    };
+
+    mutable Line m_line{*this};
 };
 
 struct Level final : Generic<vy::ILevel>

@@ -4,6 +4,7 @@
 #include "headless/Model/Components.h"
 #include "headless/Model/Relations.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 using namespace kort;
@@ -197,23 +198,89 @@ bool IsEditable(const Element& element, std::wstring* pReason)
     return element.Data().Has(Trait::Pinned) ? Refuse(pReason, PINNED_REASON) : !pOwner || IsEditable(*pOwner, pReason);
 }
 
+namespace
+{
+
+/// Elements in the order in which they came, each once. A few are told apart by looking through them. Many are sorted
+/// once, and only those that come after are hashed: what many elements carry is seldom as many again.
+class Gathering
+{
+public:
+    explicit Gathering(std::vector<Element*> listed)
+    {
+        if (listed.size() <= FEW)
+        {
+            m_elements = std::move(listed);
+            for (auto at = m_elements.begin(); at != m_elements.end();)
+                at = std::find(m_elements.begin(), at, *at) == at ? at + 1 : m_elements.erase(at);
+            return;
+        }
+        m_sorted.assign(listed.begin(), listed.end());
+        std::ranges::sort(m_sorted);
+        if (std::ranges::adjacent_find(m_sorted) == m_sorted.end())
+        {
+            m_elements = std::move(listed);
+            return;
+        }
+        m_sorted.erase(std::unique(m_sorted.begin(), m_sorted.end()), m_sorted.end());
+        std::unordered_set<const Element*> seen(listed.size());
+        for (Element* pElement : listed)
+            if (seen.insert(pElement).second)
+                m_elements.push_back(pElement);
+    }
+
+    void Add(Element* pElement)
+    {
+        if (Contains(pElement))
+            return;
+        m_elements.push_back(pElement);
+        if (IsFew())
+            return;
+        if (m_sorted.empty() && m_added.empty())
+            m_added.insert(m_elements.begin(), m_elements.end());
+        else
+            m_added.insert(pElement);
+    }
+
+    std::vector<Element*>& Elements() { return m_elements; }
+
+private:
+    static constexpr std::size_t FEW = 16;
+
+    bool IsFew() const { return m_sorted.empty() && m_added.empty() && m_elements.size() <= FEW; }
+
+    bool Contains(const Element* pElement) const
+    {
+        if (m_sorted.empty() && m_added.empty())
+            return std::ranges::find(m_elements, pElement) != m_elements.end();
+        return std::ranges::binary_search(m_sorted, pElement) || m_added.contains(pElement);
+    }
+
+    std::vector<Element*> m_elements;
+    std::vector<const Element*> m_sorted;
+    std::unordered_set<const Element*> m_added;
+};
+
+} // namespace
+
 std::optional<std::vector<Element*>> WithCarried(const Document& document, const ElementIds& ids)
 {
-    std::vector<Element*> elements;
-    std::unordered_set<ElementId> seen(ids.size());
+    std::vector<Element*> listed;
+    listed.reserve(ids.size());
     for (const ElementId id : ids)
     {
         Element* pElement = document.Find(id);
         if (!pElement)
             return std::nullopt;
-        if (seen.insert(id).second)
-            elements.push_back(pElement);
+        listed.push_back(pElement);
     }
+    Gathering gathering(std::move(listed));
+    std::vector<Element*>& elements = gathering.Elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
         for (Element* pHeld : document.Held(elements[i]->Id()))
-            if (IsMovable(*pHeld) && seen.insert(pHeld->Id()).second)
-                elements.push_back(pHeld);
-    return elements;
+            if (IsMovable(*pHeld))
+                gathering.Add(pHeld);
+    return std::move(elements);
 }
 
 bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& matrix, std::wstring* pReason)
@@ -259,6 +326,9 @@ bool TransformElements(Document& document, const ElementIds& ids, const Matrix4d
 
 void ShiftBase(Element& element, double rise)
 {
+    // No rise leaves every datum as it is; a pasted copy on its source's plane is told its plane and offset anyway.
+    if (rise == 0)
+        return;
     for (Element* pElement : WithCarried(element.Doc(), {element.Id()}).value_or(std::vector<Element*>()))
         Apply(*pElement, Translation({0, 0, rise}), pElement != &element);
 }
