@@ -89,7 +89,8 @@ class KORT_API IDocument : public IObject
 
     /// Null for an element that does not exist. The pointer stays good for as long as it does.
     virtual IElement* GetElement(ElementId id) const = 0;
-    /// With all that cannot exist without it, pinned or not. A lasting element needs an open transaction.
+    /// With all that cannot exist without it, pinned or not. A lasting element needs an open transaction, as a setter
+    /// does (see `IElement`).
     virtual bool DeleteElement(ElementId id) = 0;
     /// Copies an element of any document into this one. References are translated by the map, and dropped when it has
     /// no entry for them; the keys of parameters are left as they are.

@@ -59,8 +59,8 @@ public:
 
 /// A part of a model. What it can do lies in its components; each getter answers null where it has none.
 ///
-/// A setter of an element or component that changes a lasting element needs an open transaction, and does nothing in a
-/// read-only document.
+/// A setter of an element or component that changes a lasting element needs an open transaction: outside one, the
+/// change is made beyond undo, and an assertion fails (`KORT_ASSERT`). In a read-only document it does nothing.
 class KORT_API IElement : public IObject
 {
     KORT_OBJECT(IElement, IObject)

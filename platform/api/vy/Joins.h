@@ -43,11 +43,11 @@ public:
 enum class ProfileLineLengthType
 {
     Normal = 0,
-    /// A joined neighbour would have been left without length.
+    /// The moved element, its ends slid to meet its neighbours, would have been left without length.
     TooShort = 1,
 };
 
-/// Remembers how the last move with joining went for the neighbours.
+/// Remembers how the last move with joining went.
 class KORT_API VyProfileLineLengthTypeManager
 {
 public:

@@ -26,8 +26,9 @@ public:
     virtual void SetAttachOffset(int offset) = 0;
     virtual AttachedSurface GetAttachedSurface() const = 0;
     virtual void SetAttachedSurface(AttachedSurface surface) = 0;
-    /// False when there is no target, or it does not cover the element in plan, or lies below its base or below the top
-    /// of one of its openings, or the element is pinned and the target or its settings are new.
+    /// False when there is no target, or it does not cover the element in plan, or would put the top less than the
+    /// shortest length above the base or below the head of one of its openings, or the element is pinned and the target
+    /// or its settings are new.
     virtual bool GetAttachResult() const = 0;
 };
 
