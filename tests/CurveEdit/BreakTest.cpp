@@ -155,25 +155,49 @@ TEST_F(Break, BreaksWhatIsSeenWhereItIsSeen)
 
 TEST_F(Break, BreaksTheWallThatABeamBearsOnInEveryView)
 {
+    // A wall, a beam that ends on its top, and the bearing. Where the beam comes from the viewer's side, its own body
+    // lies between the bearing and a 3D view. An elevation that sees the beam or the wall end-on sees its near end in
+    // front of the bearing.
+    struct Bearing
+    {
+        Vector3d wallStart, wallEnd, beamStart, beamEnd, point;
+        bool isSeenInElevation = false;
+    };
+    const Bearing cases[] = {
+        {{0, 0}, {6000, 0}, {2000, 0}, {2000, 3000}, {2000, 0}, true},
+        {{0, 0}, {6000, 0}, {2000, -3000}, {2000, 0}, {2000, 0}},
+        {{5000, 5000}, {5000, 0}, {2000, 2500}, {5000, 2500}, {5000, 2500}},
+        {{5000, 0}, {5000, 5000}, {5000, 2500}, {8000, 2500}, {5000, 2500}},
+    };
+    const Vector3d top{0, 0, 3000};
     for (const Vector3d& origin : {Vector3d(), SURVEY})
     {
         const double exact = origin == SURVEY ? EXACT_AT_SURVEY : EXACT;
-        const ElementId wall = model.AddWall(origin, origin + Vector3d{6000, 0});
-        const ElementId beam = model.AddBeam(origin + Vector3d{2000, 0, 3000}, origin + Vector3d{2000, 3000, 3000});
-        const Vector3d bearing = origin + Vector3d{2000, 0, 3000};
-        for (const ElementId viewId : {model.Plan(), model.Elevation(), model.ThreeD()})
+        for (const Bearing& bearing : cases)
         {
-            host.SwitchView(model, viewId);
-            // An elevation sees the beam's end behind the wall's face, and a click beside it on the wall.
-            for (const Vector3d& click : {bearing, bearing + Vector3d{30, 20, 0}})
+            const Vector3d at = origin + Vector3d{20000.0 * static_cast<double>(&bearing - cases), 0};
+            const ElementId wall = model.AddWall(at + bearing.wallStart, at + bearing.wallEnd);
+            const ElementId beam = model.AddBeam(at + bearing.beamStart + top, at + bearing.beamEnd + top);
+            const Vector3d onTop = at + bearing.point + top;
+            for (const ElementId viewId : {model.Plan(), model.Elevation(), model.ThreeD()})
             {
-                if (viewId == model.Elevation() && click != bearing)
-                    continue;
-                BreakAt(click);
-                EXPECT_THAT(CurveOf(wall), Runs(origin, origin + Vector3d{2000, 0}, exact))
-                    << PrintToString(click) << " in view " << PrintToString(viewId);
-                EXPECT_THAT(CurveOf(beam), Runs(bearing, bearing + Vector3d{0, 3000}, exact));
-                host.Undo();
+                host.SwitchView(model, viewId);
+                const bool isSeen = viewId != model.Elevation() || bearing.isSeenInElevation;
+                // An elevation that sees the wall across it sees it beside the bearing, where a click breaks it.
+                for (const Vector3d& click : {onTop, onTop + Vector3d{30, 20, 0}})
+                {
+                    if (viewId == model.Elevation() && click != onTop)
+                        continue;
+                    BreakAt(click);
+                    EXPECT_THAT(CurveOf(wall),
+                                Runs(at + bearing.wallStart, isSeen ? onTop - top : at + bearing.wallEnd, exact))
+                        << PrintToString(click) << " in view " << PrintToString(viewId);
+                    EXPECT_THAT(CurveOf(beam), Runs(at + bearing.beamStart + top, at + bearing.beamEnd + top, exact));
+                    if (isSeen)
+                        host.Undo();
+                    else
+                        EXPECT_THAT(host.TakeMessages(), ElementsAre(Error(L"不能在图元的端点处打断")));
+                }
             }
         }
     }

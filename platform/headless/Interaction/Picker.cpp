@@ -184,17 +184,18 @@ Occluders::Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirec
     for (const ElementHit& hit : hits)
         for (const NodeHit& node : hit.nodes)
             if (node.kind == NodeHit::Kind::Face)
-                m_faces.emplace_back(node.depth, static_cast<const Face*>(node.pNode));
+                m_faces.emplace_back(node.depth, static_cast<const Face*>(node.pNode), hit.pElement);
     std::ranges::sort(m_faces);
 }
 
-bool Occluders::Hide(const Vector3d& point) const
+bool Occluders::Hide(const Vector3d& point, const Element* pEndOf) const
 {
     // What lies on a face is seen, even where a flat angle of view has blown up the rounding.
     constexpr double THINNEST_COVER = 0.1;
     const Ray ray{point, m_viewDirection};
     return std::ranges::any_of(m_faces, [&](const auto& entry) {
-        const std::optional<Vector3d> onFace = entry.second->Hit(ray);
+        const auto& [depth, pFace, pElement] = entry;
+        const std::optional<Vector3d> onFace = pElement != pEndOf ? pFace->Hit(ray) : std::nullopt;
         return onFace && ray.DepthOf(*onFace) < -THINNEST_COVER;
     });
 }

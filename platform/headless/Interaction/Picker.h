@@ -54,12 +54,12 @@ class Occluders
 public:
     Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirection);
 
-    /// For a point under the cursor.
-    bool Hide(const Vector3d& point) const;
+    /// For a point under the cursor. An end of the axis of `pEndOf`, if given, is not hidden by that element's body.
+    bool Hide(const Vector3d& point, const Element* pEndOf = nullptr) const;
 
 private:
-    /// By their depth, since the foremost hides the most.
-    std::vector<std::pair<double, const Face*>> m_faces;
+    /// By their depth, since the foremost hides the most, with the element that each bounds.
+    std::vector<std::tuple<double, const Face*, const Element*>> m_faces;
     Vector3d m_viewDirection;
 };
 
@@ -81,8 +81,9 @@ public:
     std::vector<ElementHit>& Hits() { return m_hits; }
     const std::vector<ElementHit>& Hits() const { return m_hits; }
     /// Whether a face of an element that it looks at, admitted or not, lies in front of the point. In a plan, none
-    /// does.
-    bool Hides(const Vector3d& point) const { return m_occluders.Hide(point); }
+    /// does. An element's end is where it meets what it bears on or joins, and is seen where that is seen: where the
+    /// point is an end of the axis of `pEndOf`, its own body does not hide it.
+    bool Hides(const Vector3d& point, const Element* pEndOf = nullptr) const { return m_occluders.Hide(point, pEndOf); }
 
 private:
     bool m_isSeeThrough;

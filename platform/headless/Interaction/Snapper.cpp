@@ -120,17 +120,17 @@ private:
         return MakeOwner<ISnap>(SnapType::OnCurve, point, Refer(hit, node, point));
     }
 
-    bool IsInSight(const Vector3d& point) const
+    bool IsInSight(const Vector3d& point, const Element* pEndOf = nullptr) const
     {
-        return m_ray.DistanceTo(point) <= m_tolerance && !m_sight.Hides(point);
+        return m_ray.DistanceTo(point) <= m_tolerance && !m_sight.Hides(point, pEndOf);
     }
 
     void Offer(SnapType type, const Vector3d& point, const ElementHit& hit, const NodeHit& node)
     {
-        if (!IsInSight(point))
-            return;
         const Curve* pAxis = DataOf(hit).AsCurve();
         const std::optional<Vector3d> end = pAxis ? EndAt(*pAxis, point) : std::nullopt;
+        if (!IsInSight(point, end && Coincide(*end, point) ? hit.pElement : nullptr))
+            return;
         if (ISnapCandidates through = end ? RunningThrough(*end, hit) : ISnapCandidates(); !through.empty())
             m_candidates.push_back(MakeOwner<ICombinedSnap>(type, point, Refer(hit, node, point), std::move(through)));
         else
