@@ -46,29 +46,38 @@ private:
     std::vector<OwnerPtr<IGraphicsNode>> m_children;
 };
 
+/// Keeps its curve as a value, which a clone copies and a box reads; the object that the interface hands out is made
+/// when first asked for.
 template <class Interface>
 class CurveNode : public Interface
 {
 public:
-    CurveNode(const Curve& curve, CurveRole role) : m_opCurve(ToObject(curve)), m_role(role) {}
-    CurveNode(const CurveNode& other) : Interface(other), m_opCurve(other.m_opCurve->Clone()), m_role(other.m_role) {}
+    CurveNode(const Curve& curve, CurveRole role) : m_curve(curve), m_role(role) {}
+    CurveNode(const CurveNode& other) : Interface(other), m_curve(other.m_curve), m_role(other.m_role) {}
 
     CurveRole Role() const { return m_role; }
-    const ICurve3d* GetCurve() const override { return m_opCurve.get(); }
-    void Transform(const Matrix4d& matrix) override { Replace(Value().Transformed(matrix)); }
+    const Curve& Value() const { return m_curve; }
+    const ICurve3d* GetCurve() const override
+    {
+        if (!m_opCurve)
+            m_opCurve = ToObject(m_curve);
+        return m_opCurve.get();
+    }
+    void Transform(const Matrix4d& matrix) override { Replace(m_curve.Transformed(matrix)); }
 
 protected:
-    const Curve& Value() const { return ToValue(*m_opCurve); }
-
     bool Replace(const std::optional<Curve>& curve)
     {
-        if (curve)
-            m_opCurve = ToObject(*curve);
-        return curve.has_value();
+        if (!curve)
+            return false;
+        m_curve = *curve;
+        m_opCurve.reset();
+        return true;
     }
 
 private:
-    OwnerPtr<ICurve3d> m_opCurve;
+    Curve m_curve;
+    mutable OwnerPtr<ICurve3d> m_opCurve;
     CurveRole m_role;
 };
 
@@ -141,10 +150,16 @@ private:
     Coordinate3d m_coordinate;
 };
 
+bool IsGroupType(GraphicsNodeType type)
+{
+    return type == GraphicsNodeType::ElementShape || type == GraphicsNodeType::Group;
+}
+
 template <class Visit>
 void ForEachLeaf(const IGraphicsNode& node, const Visit& visit)
 {
-    const auto* pGroup = quick_cast<IGraphicsNodeGroup>(&node);
+    // Only a node of a group's type can be one, which spares a leaf the search of its bases.
+    const auto* pGroup = IsGroupType(node.GetType()) ? quick_cast<IGraphicsNodeGroup>(&node) : nullptr;
     if (!pGroup)
         return visit(node);
     for (int i = 0; i < pGroup->GetChildCount(); ++i)
@@ -169,8 +184,15 @@ OwnerPtr<IGraphicsZoomFree> MakeLabel(const Vector3d& anchor, const std::wstring
 
 const Curve* CurveOf(const IGraphicsNode& node)
 {
-    const auto* pCurveNode = quick_cast<IGraphicsCurve3d>(&node);
-    return pCurveNode ? &ToValue(*pCurveNode->GetCurve()) : nullptr;
+    switch (node.GetType())
+    {
+    case GraphicsNodeType::Line:
+        return &static_cast<const LineNode&>(node).Value();
+    case GraphicsNodeType::Arc:
+        return &static_cast<const ArcNode&>(node).Value();
+    default:
+        return nullptr;
+    }
 }
 
 CurveRole RoleOf(const IGraphicsCurve3d& node)

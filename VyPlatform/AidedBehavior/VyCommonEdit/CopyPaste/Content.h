@@ -2,6 +2,7 @@
 
 #include "kort/Document.h"
 
+#include <optional>
 #include <unordered_set>
 
 // What a copy holds besides the elements that were listed, and where it stands.
@@ -10,6 +11,25 @@ namespace vy
 
 /// The ids, with the items of the assemblies among them and of the assemblies within those.
 std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids);
+
+/// Whether an id is among those of `WithAssemblyItems`, which are gathered when it is first asked: few copies ask it.
+class AssemblyItemsLookup
+{
+public:
+    AssemblyItemsLookup(const kort::IDocument& doc, const kort::ElementIds& ids) : m_doc(doc), m_ids(ids) {}
+
+    bool Contains(kort::ElementId id) const
+    {
+        if (!m_all)
+            m_all = WithAssemblyItems(m_doc, m_ids);
+        return m_all->contains(id);
+    }
+
+private:
+    const kort::IDocument& m_doc;
+    const kort::ElementIds& m_ids;
+    mutable std::optional<std::unordered_set<kort::ElementId>> m_all;
+};
 
 /// The lowest level that one of the elements stands on, an item of one of them included. The invalid id when none
 /// stands on a level of its own.

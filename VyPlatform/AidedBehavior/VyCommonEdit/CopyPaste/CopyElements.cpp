@@ -16,10 +16,10 @@ namespace
 
 /// False when the element refuses. `movedIds` are those that the move context moves, with what they carry.
 bool MoveIntoPlace(const kort::IElement& element, kort::Vector3d move, kort::IElementMoveContext& context,
-                   const std::unordered_set<kort::ElementId>& movedIds)
+                   const AssemblyItemsLookup& movedIds)
 {
     // A new host carries its openings, and a link its proxies.
-    if ((IsHostedInstance(&element) && movedIds.contains(element.GetHostElementId())) ||
+    if ((IsHostedInstance(&element) && movedIds.Contains(element.GetHostElementId())) ||
         kort::quick_cast<kort::ILinkElementProxy>(&element))
         return true;
     // What has a position got its height when it was put on its levels.
@@ -58,7 +58,7 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
     const auto opPasteContext = kort::IPasteContext::Create(*opCopyContext, content.pDoc, fromPt, toPt, newToSource);
     const auto opMoveContext = kort::IElementMoveContext::CreateElementMoveContext(pDocTo, ids, toPt - fromPt);
     VY_CHECK(opMoveContext, L"opMoveContext为空！", false);
-    const auto movedIds = WithAssemblyItems(*pDocTo, ids);
+    const AssemblyItemsLookup movedIds(*pDocTo, ids);
     for (const kort::ElementId id : ids)
     {
         const kort::IElement* pElement = pDocTo->GetElement(id);

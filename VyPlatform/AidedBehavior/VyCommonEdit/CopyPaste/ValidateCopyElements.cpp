@@ -90,7 +90,7 @@ bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDo
     if (!AreEditModesAlike(content, pDocTo))
         return false;
     // The items of an assembly go with it.
-    const auto copiedIds = WithAssemblyItems(*content.pDoc, content.ids);
+    const AssemblyItemsLookup copiedIds(*content.pDoc, content.ids);
     std::unordered_set<const kort::IFamily*> checkedFamilies;
     for (const kort::ElementId id : content.ids)
     {
@@ -99,7 +99,7 @@ bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDo
         const auto* pInstance = kort::quick_cast<kort::IInstance>(pElement);
         if (!pInstance)
             continue;
-        if (IsHostedInstance(pInstance) && !copiedIds.contains(pInstance->GetHostElementId()))
+        if (IsHostedInstance(pInstance) && !copiedIds.Contains(pInstance->GetHostElementId()))
             return RefuseWithoutHost(*pInstance);
         if (const kort::IFamily* pFamily = pInstance->GetFamily();
             pFamily && checkedFamilies.insert(pFamily).second && !IsNameFreeForCategory(*pFamily, pDocTo))
