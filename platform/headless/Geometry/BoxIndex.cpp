@@ -103,15 +103,35 @@ BoxIndex::Cell& BoxIndex::CellAt(const Key& key)
     return *opCell;
 }
 
-BoxIndex::Place BoxIndex::Add(kort::ElementId id, const Box3d& box)
+BoxIndex::Key BoxIndex::KeyOf(const Box3d& box)
 {
     const Vector3d extent = box.GetMax() - box.GetMin();
     const double size = std::max({SMALLEST_CELL, extent.x, extent.y, extent.z});
     int depth = 0;
     for (double half = LARGEST_CELL / 2; depth < DEEPEST && half >= size; half /= 2)
         ++depth;
-    Cell& cell = CellAt(Key::Of(box.GetCenter(), depth));
+    return Key::Of(box.GetCenter(), depth);
+}
+
+BoxIndex::Place BoxIndex::Add(kort::ElementId id, const Box3d& box)
+{
+    Cell& cell = CellAt(KeyOf(box));
     return cell.entries.insert(cell.entries.end(), {id, box, &cell});
+}
+
+BoxIndex::Place BoxIndex::Refile(Place place, const Box3d& box)
+{
+    Cell* pCell = place->pCell;
+    if (pCell->key == KeyOf(box))
+    {
+        // The list gives out only constant iterators; its entry is this index's own.
+        const auto at = pCell->entries.erase(place, place);
+        at->box = box;
+        return at;
+    }
+    const Place moved = Add(place->id, box);
+    Remove(place);
+    return moved;
 }
 
 void BoxIndex::Remove(Place place)

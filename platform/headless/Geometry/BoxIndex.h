@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/Foundation/NodePool.h"
 #include "headless/Geometry/Curve.h"
 #include "kort/ElementId.h"
 #include "kort/OwnerPtr.h"
@@ -35,6 +36,8 @@ public:
 
     Place Add(kort::ElementId id, const Box3d& box);
     void Remove(Place place);
+    /// Files the entry's box anew, in its own cell where the box still belongs there.
+    Place Refile(Place place, const Box3d& box);
 
     /// These two answer in ascending order.
     kort::ElementIds Touching(const Box3d& box) const;
@@ -72,13 +75,15 @@ private:
 
     struct Cube;
 
+    /// The cell that a box belongs in.
+    static Key KeyOf(const Box3d& box);
     /// Makes it, and those above it, where they are missing.
     Cell& CellAt(const Key& key);
     template <class Test>
     kort::ElementIds Find(const Test& test) const;
 
     /// The entries of all cells, side by side.
-    std::pmr::unsynchronized_pool_resource m_memory;
+    NodePool m_memory;
     Cell m_root{nullptr, {}, std::pmr::list<Entry>(&m_memory)};
     /// Every cell but the root.
     std::pmr::unordered_map<Key, Cell*, KeyHash> m_cells{&m_memory};

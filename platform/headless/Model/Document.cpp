@@ -279,10 +279,16 @@ BoxIndex& Document::Extents() const
         const std::optional<BoxIndex::Place> old = pElement->m_place;
         if (old && (*old)->box == extent)
             continue;
-        // In this order, a cell that is only moved about in is not dropped and made again.
-        pElement->m_place = extent.IsEmpty() ? std::nullopt : std::optional(m_extents.Add(id, extent));
-        if (old)
-            m_extents.Remove(*old);
+        if (extent.IsEmpty())
+        {
+            pElement->m_place.reset();
+            if (old)
+                m_extents.Remove(*old);
+        }
+        else
+        {
+            pElement->m_place = old ? m_extents.Refile(*old, extent) : m_extents.Add(id, extent);
+        }
     }
     return m_extents;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/Foundation/NodePool.h"
 #include "headless/Geometry/BoxIndex.h"
 #include "headless/Model/Categories.h"
 #include "headless/Model/EditMode.h"
@@ -41,6 +42,8 @@ public:
     std::vector<kort::OwnerPtr<EditMode>>& EditModes() { return m_editModes; }
     /// The id that the next element will get.
     ElementId NextId() const { return ElementId(m_firstId + std::ssize(m_elements)); }
+    /// A number for a walk over elements that meets each of them once, with `Element::Meet`. Walks do not nest.
+    std::uint64_t NewWalk() const { return ++m_walkCount; }
 
     /// Null for an element that does not exist.
     Element* Find(ElementId id) const;
@@ -149,7 +152,7 @@ private:
     /// These two only grow, and are filtered when read.
     std::map<Kind, ElementIds> m_idsByKind;
     std::map<const UniIdentity*, ElementIds> m_idsByCategory;
-    std::pmr::unsynchronized_pool_resource m_tieMemory;
+    NodePool m_tieMemory;
     Ties m_dependents{&m_tieMemory};
     /// Parts of those, so that what an element carries or bears is found without reading its joins: see `Held` and
     /// `AttachedTo`. The grips, which are asked for at every change: a slab may have any number of other dependents.
@@ -161,6 +164,7 @@ private:
 
     std::optional<Step> m_transaction;
     std::uint64_t m_transactionCount = 0;
+    mutable std::uint64_t m_walkCount = 0;
     ElementIds m_unregeneratedIds;
     std::vector<Step> m_history;
     bool m_isAnnouncing = false;

@@ -4,6 +4,8 @@
 #include "headless/Model/ElementData.h"
 #include "kort/ElementShapes.h"
 
+#include <utility>
+
 namespace headless
 {
 
@@ -42,6 +44,9 @@ public:
         return Replace(std::move(data));
     }
     bool Replace(ElementData data);
+    /// Marks the element as met in a walk that has its own number: see `Document::NewWalk`. False when it was met
+    /// there already.
+    bool Meet(std::uint64_t walk) const { return std::exchange(m_metIn, walk) != walk; }
 
     /// The graphics in model coordinates, with numbered nodes and a box; null when there are none.
     virtual const kort::IGraphicsElementShape* Shape() const;
@@ -90,6 +95,8 @@ private:
     bool m_exists = false;
     /// The last transaction that took a before-image.
     std::uint64_t m_recordedIn = 0;
+    /// The last walk over elements that met it.
+    mutable std::uint64_t m_metIn = 0;
     /// In the document's index, while the element has a location and may exist again.
     std::optional<BoxIndex::Place> m_place;
     /// Changed since it was last filed there.

@@ -110,15 +110,21 @@ std::optional<Location> Following(const ElementData& hosted, const ElementData& 
     return way.Length() > LENGTH_EPS ? Transformed(hosted, Translation(way)) : hosted.location;
 }
 
-void Apply(Element& element, const Matrix4d& matrix, bool movesTop)
+/// Gives the element the image of its location under the matrix.
+void Apply(Element& element, Location image, const Matrix4d& matrix, bool movesTop)
 {
     element.Edit([&](ElementData& data) {
         const double heightBefore = data.Anchor().z;
-        data.location = Transformed(data, matrix).value_or(data.location);
+        data.location = std::move(image);
         data.normal = matrix.MapVector(data.normal);
         if (Top* pTop = data.Get<Top>(); pTop && movesTop)
             pTop->offset += data.Anchor().z - heightBefore;
     });
+}
+
+void Apply(Element& element, const Matrix4d& matrix, bool movesTop)
+{
+    Apply(element, Transformed(element.Data(), matrix).value_or(element.Data().location), matrix, movesTop);
 }
 
 class MoveContext final : public IElementMoveContext
@@ -198,92 +204,32 @@ bool IsEditable(const Element& element, std::wstring* pReason)
     return element.Data().Has(Trait::Pinned) ? Refuse(pReason, PINNED_REASON) : !pOwner || IsEditable(*pOwner, pReason);
 }
 
-namespace
-{
-
-/// Elements in the order in which they came, each once. A few are told apart by looking through them. Many are sorted
-/// once, and only those that come after are hashed: what many elements carry is seldom as many again.
-class Gathering
-{
-public:
-    explicit Gathering(std::vector<Element*> listed)
-    {
-        if (listed.size() <= FEW)
-        {
-            m_elements = std::move(listed);
-            for (auto at = m_elements.begin(); at != m_elements.end();)
-                at = std::find(m_elements.begin(), at, *at) == at ? at + 1 : m_elements.erase(at);
-            return;
-        }
-        m_sorted.assign(listed.begin(), listed.end());
-        std::ranges::sort(m_sorted);
-        if (std::ranges::adjacent_find(m_sorted) == m_sorted.end())
-        {
-            m_elements = std::move(listed);
-            return;
-        }
-        m_sorted.erase(std::unique(m_sorted.begin(), m_sorted.end()), m_sorted.end());
-        std::unordered_set<const Element*> seen(listed.size());
-        for (Element* pElement : listed)
-            if (seen.insert(pElement).second)
-                m_elements.push_back(pElement);
-    }
-
-    void Add(Element* pElement)
-    {
-        if (Contains(pElement))
-            return;
-        m_elements.push_back(pElement);
-        if (IsFew())
-            return;
-        if (m_sorted.empty() && m_added.empty())
-            m_added.insert(m_elements.begin(), m_elements.end());
-        else
-            m_added.insert(pElement);
-    }
-
-    std::vector<Element*>& Elements() { return m_elements; }
-
-private:
-    static constexpr std::size_t FEW = 16;
-
-    bool IsFew() const { return m_sorted.empty() && m_added.empty() && m_elements.size() <= FEW; }
-
-    bool Contains(const Element* pElement) const
-    {
-        if (m_sorted.empty() && m_added.empty())
-            return std::ranges::find(m_elements, pElement) != m_elements.end();
-        return std::ranges::binary_search(m_sorted, pElement) || m_added.contains(pElement);
-    }
-
-    std::vector<Element*> m_elements;
-    std::vector<const Element*> m_sorted;
-    std::unordered_set<const Element*> m_added;
-};
-
-} // namespace
-
 std::optional<std::vector<Element*>> WithCarried(const Document& document, const ElementIds& ids)
 {
-    std::vector<Element*> listed;
-    listed.reserve(ids.size());
+    const std::uint64_t walk = document.NewWalk();
+    std::vector<Element*> elements;
+    elements.reserve(ids.size());
     for (const ElementId id : ids)
     {
         Element* pElement = document.Find(id);
         if (!pElement)
             return std::nullopt;
-        listed.push_back(pElement);
+        if (pElement->Meet(walk))
+            elements.push_back(pElement);
     }
-    Gathering gathering(std::move(listed));
-    std::vector<Element*>& elements = gathering.Elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
         for (Element* pHeld : document.Held(elements[i]->Id()))
-            if (IsMovable(*pHeld))
-                gathering.Add(pHeld);
-    return std::move(elements);
+            if (IsMovable(*pHeld) && pHeld->Meet(walk))
+                elements.push_back(pHeld);
+    return elements;
 }
 
-bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& matrix, std::wstring* pReason)
+namespace
+{
+
+/// Where the elements go under the matrix, in their order; empty, with the reason, when one of them cannot go there.
+std::optional<std::vector<Location>> Images(const std::vector<Element*>& elements, const Matrix4d& matrix,
+                                            std::wstring* pReason)
 {
     const bool keepsUpright = Vector3dUtils::IsEqual(matrix.MapVector(Vector3d::UnitZ), Vector3d::UnitZ, ANGLE_EPS);
     std::unordered_set<ElementId> hostIds;
@@ -291,22 +237,36 @@ bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& mat
         if (!pElement->Data().openingIds.empty())
             hostIds.insert(pElement->Id());
 
+    const auto refuse = [&](const wchar_t* reason) {
+        Refuse(pReason, reason);
+        return std::nullopt;
+    };
+    std::vector<Location> images;
+    images.reserve(elements.size());
     for (const Element* pElement : elements)
     {
         const ElementData& data = pElement->Data();
         if (!IsMovable(*pElement))
-            return Refuse(pReason, L"该图元不能移动");
+            return refuse(L"该图元不能移动");
         if (!keepsUpright && IsUpright(data))
-            return Refuse(pReason, L"构件必须保持竖直");
-        const std::optional<Location> image = Transformed(data, matrix);
+            return refuse(L"构件必须保持竖直");
+        std::optional<Location> image = Transformed(data, matrix);
         if (!image)
-            return Refuse(pReason, OUT_OF_MODEL_REASON);
+            return refuse(OUT_OF_MODEL_REASON);
         const Element* pHost = pElement->Doc().Find(data.hostId);
         if (pHost && IsOpeningIn(data, pHost->Data()) && !hostIds.contains(data.hostId) &&
             !StaysIn(std::get<Placement>(*image), data.height, pHost->Data()))
-            return Refuse(pReason, OFF_HOST_REASON);
+            return refuse(OFF_HOST_REASON);
+        images.push_back(std::move(*image));
     }
-    return true;
+    return images;
+}
+
+} // namespace
+
+bool CanTakeTransform(const std::vector<Element*>& elements, const Matrix4d& matrix, std::wstring* pReason)
+{
+    return Images(elements, matrix, pReason).has_value();
 }
 
 bool TransformElements(Document& document, const ElementIds& ids, const Matrix4d& matrix, std::wstring* pReason)
@@ -316,11 +276,13 @@ bool TransformElements(Document& document, const ElementIds& ids, const Matrix4d
     const std::optional<std::vector<Element*>> elements = WithCarried(document, ids);
     if (!elements)
         return Refuse(pReason, MISSING_REASON);
-    if (!std::ranges::all_of(*elements, [&](const Element* pElement) { return IsEditable(*pElement, pReason); }) ||
-        !CanTakeTransform(*elements, matrix, pReason))
+    if (!std::ranges::all_of(*elements, [&](const Element* pElement) { return IsEditable(*pElement, pReason); }))
         return false;
-    for (Element* pElement : *elements)
-        Apply(*pElement, matrix, true);
+    std::optional<std::vector<Location>> images = Images(*elements, matrix, pReason);
+    if (!images)
+        return false;
+    for (std::size_t i = 0; i < elements->size(); ++i)
+        Apply(*(*elements)[i], std::move((*images)[i]), matrix, true);
     return true;
 }
 

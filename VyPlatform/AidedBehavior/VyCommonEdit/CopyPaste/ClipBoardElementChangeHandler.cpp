@@ -23,8 +23,8 @@ void ClipBoardElementChangeHandler::On(kort::IElementsChangeEventArgs* pArgs)
     for (const kort::IElement* pElement : pArgs->GetElements())
     {
         VY_CHECK_ITEM(pElement, L"pElement为空！");
-        if (!kort::quick_cast<kort::IPureGraphicsElement>(pElement) &&
-            m_pClipBoard->GetCopyedElementIds().contains(pElement->GetId()))
+        if (m_pClipBoard->GetCopyedElementIds().contains(pElement->GetId()) &&
+            !kort::quick_cast<kort::IPureGraphicsElement>(pElement))
             return m_pClipBoard->ClearContent();
     }
 }
