@@ -10,7 +10,9 @@ namespace kort
 class KORT_API ICopyContext
 {
 public:
-    static OwnerPtr<ICopyContext> Create(ElementIdSet ids, ElementId viewId);
+    static OwnerPtr<ICopyContext> Create(const ElementIdSet& ids, ElementId viewId);
+    /// The same, for ids in any order, repeated or not.
+    static OwnerPtr<ICopyContext> Create(const ElementIds& ids, ElementId viewId);
     virtual ~ICopyContext() = default;
 
     virtual bool Contains(ElementId id) const = 0;

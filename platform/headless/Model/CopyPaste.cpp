@@ -4,6 +4,8 @@
 #include "headless/Model/Position.h"
 #include "vy/Categories.h"
 
+#include <algorithm>
+
 using namespace kort;
 
 // What elements have to say about being copied and pasted.
@@ -20,13 +22,18 @@ bool IsAnnotation(const Element& element)
 class CopyContext final : public ICopyContext
 {
 public:
-    CopyContext(ElementIdSet ids, ElementId viewId) : m_ids(std::move(ids)), m_viewId(viewId) {}
+    // Read far more often than made: a sorted array is searched as fast as a tree, and made in one piece.
+    CopyContext(ElementIds ids, ElementId viewId) : m_ids(std::move(ids)), m_viewId(viewId)
+    {
+        std::ranges::sort(m_ids);
+        m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+    }
 
-    bool Contains(ElementId id) const override { return m_ids.contains(id); }
+    bool Contains(ElementId id) const override { return std::ranges::binary_search(m_ids, id); }
     ElementId GetViewId() const override { return m_viewId; }
 
 private:
-    ElementIdSet m_ids;
+    ElementIds m_ids;
     ElementId m_viewId;
 };
 
@@ -188,9 +195,14 @@ OwnerPtr<IElementExtensionComponent> MakeExtensions(Element& element)
 namespace kort
 {
 
-OwnerPtr<ICopyContext> ICopyContext::Create(ElementIdSet ids, ElementId viewId)
+OwnerPtr<ICopyContext> ICopyContext::Create(const ElementIdSet& ids, ElementId viewId)
 {
-    return MakeOwner<headless::CopyContext>(std::move(ids), viewId);
+    return MakeOwner<headless::CopyContext>(ElementIds(ids.begin(), ids.end()), viewId);
+}
+
+OwnerPtr<ICopyContext> ICopyContext::Create(const ElementIds& ids, ElementId viewId)
+{
+    return MakeOwner<headless::CopyContext>(ids, viewId);
 }
 
 OwnerPtr<IPasteContext> IPasteContext::Create(const ICopyContext&, const IDocument*, const Vector3d& fromPoint,

@@ -224,7 +224,7 @@ void Document::SetState(Element& element, bool exists, ElementData* pData)
         DropShapes(element);
     }
     if (pData)
-        std::swap(element.m_data, *pData);
+        swap(element.m_data, *pData);
     element.m_exists = exists;
     if (exists && !keepsTies)
         IndexDependencies(element, true);

@@ -122,6 +122,32 @@ void ElementData::MapReferences(const std::function<ElementId(ElementId)>& map)
     }
 }
 
+void swap(ElementData& a, ElementData& b) noexcept
+{
+    // Grown by a member? Swap that one too.
+    static_assert(sizeof(ElementData) == 512);
+    using std::swap;
+    swap(a.kind, b.kind);
+    swap(a.traits, b.traits);
+    swap(a.pCategory, b.pCategory);
+    swap(a.name, b.name);
+    swap(a.location, b.location);
+    swap(a.normal, b.normal);
+    swap(a.width, b.width);
+    swap(a.height, b.height);
+    swap(a.base, b.base);
+    swap(a.detail, b.detail);
+    swap(a.typeId, b.typeId);
+    swap(a.storeyId, b.storeyId);
+    swap(a.viewId, b.viewId);
+    swap(a.hostId, b.hostId);
+    swap(a.ownerId, b.ownerId);
+    swap(a.sourceId, b.sourceId);
+    swap(a.joinIds, b.joinIds);
+    swap(a.openingIds, b.openingIds);
+    swap(a.parameters, b.parameters);
+}
+
 ElementIds ElementData::References() const
 {
     ElementIds ids;

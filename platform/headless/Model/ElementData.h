@@ -267,6 +267,9 @@ struct KORT_API ElementData
     ElementIds References() const;
 
     friend bool operator==(const ElementData&, const ElementData&) = default;
+    /// Member by member: a change and its undo swap an element's state with another, and three moves of the whole
+    /// cost several times as much.
+    friend KORT_API void swap(ElementData& a, ElementData& b) noexcept;
 };
 
 } // namespace headless

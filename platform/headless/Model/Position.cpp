@@ -6,6 +6,8 @@
 #include "headless/Model/Placing.h"
 #include "headless/Model/Relations.h"
 
+#include <optional>
+
 using namespace kort;
 
 namespace headless
@@ -112,19 +114,17 @@ private:
 class Position final : public Component<IElementPosition>
 {
 public:
+    // Its parts live in it: every copy that is pasted asks for its position.
     explicit Position(Element& element) : Component(element)
     {
         if (Data().AsCurve())
-            m_opGeometry = MakeOwner<CurveGeometry>(element);
-        else
-            m_opGeometry = MakeOwner<IPositionGeometry>();
-
+            m_pGeometry = &m_curveGeometry.emplace(element);
         if (Data().Get<Top>())
-            m_opPlane = MakeOwner<TwoPlanes>(element);
+            m_pPlane = &m_twoPlanes.emplace(element);
         else if (element.Is(Kind::Instance) && Data().AsCurve())
-            m_opPlane = MakeOwner<BeamPlane>(element);
+            m_pPlane = &m_beamPlane.emplace(element);
         else
-            m_opPlane = MakeOwner<OnePlane<IPositionAssociatedPlane>>(element);
+            m_pPlane = &m_onePlane.emplace(element);
     }
 
     PositionKind GetPositionKind() const override
@@ -142,10 +142,10 @@ public:
         return systems;
     }
 
-    const IPositionGeometry* GetPositionGeometry() const override { return m_opGeometry.get(); }
+    const IPositionGeometry* GetPositionGeometry() const override { return m_pGeometry; }
     IPositionAssociatedPlane* GetAssociatedPlane() const override
     {
-        return Data().hostId.IsValid() ? nullptr : m_opPlane.get();
+        return Data().hostId.IsValid() ? nullptr : m_pPlane;
     }
 
     ElementId GetReferencePlaneId() const override
@@ -160,8 +160,13 @@ public:
     }
 
 private:
-    OwnerPtr<IPositionGeometry> m_opGeometry;
-    OwnerPtr<IPositionAssociatedPlane> m_opPlane;
+    IPositionGeometry m_plainGeometry;
+    std::optional<CurveGeometry> m_curveGeometry;
+    const IPositionGeometry* m_pGeometry = &m_plainGeometry;
+    std::optional<OnePlane<IPositionAssociatedPlane>> m_onePlane;
+    std::optional<BeamPlane> m_beamPlane;
+    std::optional<TwoPlanes> m_twoPlanes;
+    IPositionAssociatedPlane* m_pPlane = nullptr;
 };
 
 } // namespace
@@ -186,10 +191,14 @@ void SetBasePlane(Element& element, ElementId planeId)
 {
     const PlaneTie tie = TieTo(element.Doc(), planeId);
     const double rise = tie.height - element.Data().base.height;
-    ElementData tied = element.Data();
-    TieBase(tied, tie);
-    if (!KeepsItsSolid(element, tied, rise))
-        return;
+    // Only a top can come too low; no other element is copied for the question.
+    if (element.Data().Get<Top>())
+    {
+        ElementData tied = element.Data();
+        TieBase(tied, tie);
+        if (!KeepsItsSolid(element, tied, rise))
+            return;
+    }
     ShiftBase(element, rise);
     element.Edit([&](ElementData& data) { TieBase(data, tie); });
 }

@@ -54,7 +54,7 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
                                                      &toPt, &fromPt, &newToSource, &ids, &matchedIds);
     bool isDone = pRegenerator->Execute(request);
 
-    const auto opCopyContext = kort::ICopyContext::Create({ids.begin(), ids.end()}, kort::ElementId::InvalidID);
+    const auto opCopyContext = kort::ICopyContext::Create(ids, kort::ElementId::InvalidID);
     const auto opPasteContext = kort::IPasteContext::Create(*opCopyContext, content.pDoc, fromPt, toPt, newToSource);
     const auto opMoveContext = kort::IElementMoveContext::CreateElementMoveContext(pDocTo, ids, toPt - fromPt);
     VY_CHECK(opMoveContext, L"opMoveContext为空！", false);
