@@ -117,6 +117,9 @@ std::vector<Element*> Document::OfCategory(const UniIdentity& category) const
 std::vector<Element*> Document::TiedTo(ElementId id, const Ties& ties) const
 {
     std::vector<Element*> elements;
+    // Most lists of ties are empty in most documents; it is cheaper to ask than to hash the id.
+    if (ties.empty())
+        return elements;
     if (const auto found = ties.find(id); found != ties.end())
         for (const ElementId tiedId : found->second)
             elements.push_back(Find(tiedId));
@@ -173,7 +176,7 @@ Element* Document::Add(ElementData data)
     return &element;
 }
 
-bool Document::Change(Element& element, ElementData data)
+bool Document::Change(Element& element, ElementData&& data)
 {
     if (data == element.Data())
         return true;

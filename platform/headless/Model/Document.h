@@ -64,7 +64,7 @@ public:
 
     /// These three do nothing to a lasting element of a read-only document, and then answer null or false.
     Element* Add(ElementData data);
-    bool Change(Element& element, ElementData data);
+    bool Change(Element& element, ElementData&& data);
     /// The element alone: see `Erase` for what has to go with it.
     bool Remove(Element& element);
     /// A change that costs the same however many openings the element has already.

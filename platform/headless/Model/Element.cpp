@@ -66,7 +66,7 @@ Element* Element::From(const IElement* pElement)
     return pElement ? static_cast<Element*>(pElement->GetBasicInformation()) : nullptr;
 }
 
-Element::Element(Document& document, ElementId id, ElementData data)
+Element::Element(Document& document, ElementId id, ElementData&& data)
     : m_document(document), m_id(id), m_data(std::move(data))
 {
 }
@@ -78,7 +78,7 @@ bool Element::IsUnder(const UniIdentity& topCategory) const
     return m_document.Categories().TopOf(*m_data.pCategory) == topCategory;
 }
 
-bool Element::Replace(ElementData data)
+bool Element::Replace(ElementData&& data)
 {
     return m_document.Change(*this, std::move(data));
 }

@@ -23,7 +23,7 @@ public:
     /// The platform's side of an element that its interface handed out; null for null.
     static Element* From(const kort::IElement* pElement);
 
-    Element(Document& document, ElementId id, ElementData data);
+    Element(Document& document, ElementId id, ElementData&& data);
     Element(const Element&) = delete;
     ~Element() override;
 
@@ -43,7 +43,7 @@ public:
         change(data);
         return Replace(std::move(data));
     }
-    bool Replace(ElementData data);
+    bool Replace(ElementData&& data);
     /// Marks the element as met in a walk that has its own number: see `Document::NewWalk`. False when it was met
     /// there already.
     bool Meet(std::uint64_t walk) const { return std::exchange(m_metIn, walk) != walk; }
@@ -107,7 +107,7 @@ private:
 };
 
 /// An element of the class that its kind asks for.
-kort::OwnerPtr<Element> MakeElement(Document& document, ElementId id, ElementData data);
+kort::OwnerPtr<Element> MakeElement(Document& document, ElementId id, ElementData&& data);
 
 /// The implementation types of elements, to which a host may add its own.
 KORT_API UidTree& ImplementationUidTree();

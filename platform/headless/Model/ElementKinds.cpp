@@ -267,7 +267,7 @@ Interface* AddTransient(IDocument* pDoc, Kind kind)
 
 } // namespace
 
-OwnerPtr<Element> MakeElement(Document& document, ElementId id, ElementData data)
+OwnerPtr<Element> MakeElement(Document& document, ElementId id, ElementData&& data)
 {
     const auto make = [&]<class Class>(std::type_identity<Class>) -> OwnerPtr<Element> {
         return MakeOwner<Class>(document, id, std::move(data));
