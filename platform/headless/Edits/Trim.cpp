@@ -78,7 +78,7 @@ OwnerPtr<IGraphicsNode> TrimUtils::calcNodeRefBoundary(const IDocument* pDoc, co
     if (const Curve* pCurve = PickedCurve(pDoc, reference))
         return MakeCurveNode(*pCurve);
     const Element* pBody = FindBody(pDoc, reference.GetElementId());
-    return pBody && pBody->Shape() ? pBody->Shape()->Clone() : nullptr;
+    return pBody ? pBody->CopyOfShape() : nullptr;
 }
 
 bool TrimUtils::CanBeTrimOrExtend(const IDocument* pDoc, const IPlane& workPlane, const IGraphicsNode& boundary,

@@ -90,6 +90,13 @@ const IGraphicsElementShape* Element::Shape() const
     return m_opShape.get();
 }
 
+OwnerPtr<IGraphicsNode> Element::CopyOfShape() const
+{
+    if (m_opShape)
+        return m_opShape->Clone();
+    return BuildShape(*this);
+}
+
 const IGraphicsElementShape* Element::GetGraphicsShape() const
 {
     return m_data.viewId.IsValid() ? nullptr : Shape();

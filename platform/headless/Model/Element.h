@@ -50,6 +50,9 @@ public:
 
     /// The graphics in model coordinates, with numbered nodes and a box; null when there are none.
     virtual const kort::IGraphicsElementShape* Shape() const;
+    /// A copy of those for the caller to keep. Where the element has not built its own yet, they are built for the
+    /// caller alone: an element that is only measured, as a pasted copy is, does not keep graphics that nothing draws.
+    virtual kort::OwnerPtr<kort::IGraphicsNode> CopyOfShape() const;
 
     ElementId GetId() const override { return m_id; }
     kort::IDocument* GetDocument() const override;

@@ -222,7 +222,7 @@ struct ModelView final : Plain<IModelView>
     OwnerPtr<IGraphicsNode> CreateElementGraphics(ElementId id) const override
     {
         const Element* pElement = Doc().Find(id);
-        return pElement && IsElementVisible(*pElement, false) ? pElement->Shape()->Clone() : nullptr;
+        return pElement && IsElementVisible(*pElement, false) ? pElement->CopyOfShape() : nullptr;
     }
 };
 
@@ -232,6 +232,7 @@ public:
     using Plain::Plain;
 
     const IGraphicsElementShape* Shape() const override { return m_opGivenShape.get(); }
+    OwnerPtr<IGraphicsNode> CopyOfShape() const override { return m_opGivenShape ? m_opGivenShape->Clone() : nullptr; }
     IGraphicsElementShapeBehavior* GetGraphicsElementShapeBehavior() override { return this; }
 
 private:

@@ -3,6 +3,8 @@
 #include "kort/Diagnostics.h"
 #include "kort/ValueContainerUtil.h"
 
+#include <algorithm>
+
 using namespace kort;
 
 namespace headless
@@ -168,9 +170,15 @@ std::vector<std::wstring> Document::UndoNames() const
 
 ElementIds Document::Restore(std::vector<Record>& records)
 {
+    // What goes is noted on the way: one more pass over many elements costs more than the restoring itself.
+    ElementIds goneIds;
     for (Record& record : records)
-        SetState(*record.pElement, std::exchange(record.existed, record.pElement->m_exists), record.opBefore.get());
-    ElementIds goneIds = Gone(records);
+    {
+        const bool exists = std::exchange(record.existed, record.pElement->m_exists);
+        SetState(*record.pElement, exists, record.opBefore.get());
+        if (!exists)
+            goneIds.push_back(record.pElement->Id());
+    }
     if (m_onElementsGone && !goneIds.empty())
         m_onElementsGone();
     return goneIds;
@@ -222,8 +230,11 @@ ElementIdSet Document::UnrecordedOwners(const std::vector<Record>& records) cons
 /// A listener may edit the document, so the records are read before the first one is called.
 void Document::Announce(const std::vector<Record>& records)
 {
+    const auto existed = std::ranges::count_if(records, &Record::existed);
     std::vector<const IElement*> added;
+    added.reserve(records.size() - existed);
     std::vector<const IElement*> modified;
+    modified.reserve(existed);
     for (const Record& record : records)
         (record.existed ? modified : added).push_back(record.pElement);
     for (const ElementId id : UnrecordedOwners(records))
