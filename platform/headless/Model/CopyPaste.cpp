@@ -22,12 +22,9 @@ bool IsAnnotation(const Element& element)
 class CopyContext final : public ICopyContext
 {
 public:
-    // Read far more often than made: a sorted array is searched as fast as a tree, and made in one piece.
-    CopyContext(ElementIds ids, ElementId viewId) : m_ids(std::move(ids)), m_viewId(viewId)
-    {
-        std::ranges::sort(m_ids);
-        m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
-    }
+    /// The ids ascending, each once. Read far more often than made: a sorted array is searched as fast as a tree, and
+    /// made in one piece.
+    CopyContext(ElementIds ids, ElementId viewId) : m_ids(std::move(ids)), m_viewId(viewId) {}
 
     bool Contains(ElementId id) const override { return std::ranges::binary_search(m_ids, id); }
     ElementId GetViewId() const override { return m_viewId; }
@@ -202,7 +199,10 @@ OwnerPtr<ICopyContext> ICopyContext::Create(const ElementIdSet& ids, ElementId v
 
 OwnerPtr<ICopyContext> ICopyContext::Create(const ElementIds& ids, ElementId viewId)
 {
-    return MakeOwner<headless::CopyContext>(ids, viewId);
+    ElementIds ascending = ids;
+    std::ranges::sort(ascending);
+    ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+    return MakeOwner<headless::CopyContext>(std::move(ascending), viewId);
 }
 
 OwnerPtr<IPasteContext> IPasteContext::Create(const ICopyContext&, const IDocument*, const Vector3d& fromPoint,

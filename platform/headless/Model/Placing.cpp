@@ -162,7 +162,8 @@ public:
     {
         if (m_element.Is(Kind::Grip))
             return DragMaster(context.GetVector());
-        if (context.Contains(Data().hostId) || context.Contains(Data().ownerId))
+        const auto isMoved = [&](ElementId id) { return id.IsValid() && context.Contains(id); };
+        if (isMoved(Data().hostId) || isMoved(Data().ownerId))
             return true;
         // The items of an assembly get their heights from their own levels.
         Vector3d vector = context.GetVector();
