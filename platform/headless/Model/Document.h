@@ -105,6 +105,9 @@ private:
     struct Record
     {
         Element* pElement;
+        /// The same, as listeners are given it. Taken while the element is at hand: reaching the interface reads the
+        /// element, and a step over many elements would read each of them once more to tell of them.
+        const kort::IElement* pInterface;
         /// Restoring swaps these two with the element's own state.
         bool existed;
         /// Empty for an element that was only added or only removed.

@@ -88,7 +88,7 @@ Document::Record* Document::Touch(Element& element)
     if (!m_transaction || element.m_recordedIn == m_transactionCount)
         return nullptr;
     element.m_recordedIn = m_transactionCount;
-    return &m_transaction->records.emplace_back(Record{&element, element.m_exists, nullptr});
+    return &m_transaction->records.emplace_back(Record{&element, &element, element.m_exists, nullptr});
 }
 
 std::vector<Element*> Document::Touched() const
@@ -212,6 +212,11 @@ void Document::Free(ElementId id)
 ElementIdSet Document::UnrecordedOwners(const std::vector<Record>& records) const
 {
     ElementIdSet ids;
+    // Where no element names an owner now, nor did before, there are none to find, and the elements are not read: in
+    // a document of many loose elements, that pass would cost as much as the restoring.
+    const auto hadOwner = [](const Record& record) { return record.opBefore && record.opBefore->ownerId.IsValid(); };
+    if (m_held.empty() && m_grips.empty() && std::ranges::none_of(records, hadOwner))
+        return ids;
     for (const Record& record : records)
     {
         if (record.pElement->Is(Kind::Grip))
@@ -236,7 +241,7 @@ void Document::Announce(const std::vector<Record>& records)
     std::vector<const IElement*> modified;
     modified.reserve(existed);
     for (const Record& record : records)
-        (record.existed ? modified : added).push_back(record.pElement);
+        (record.existed ? modified : added).push_back(record.pInterface);
     for (const ElementId id : UnrecordedOwners(records))
         modified.push_back(Find(id));
 
