@@ -128,8 +128,7 @@ bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
 
 bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
 {
-    const auto opCopyContext =
-        ICopyContext::Create(*m_pNewElementIds, ElementId::InvalidID);
+    const auto opCopyContext = ICopyContext::Create(*m_pNewElementIds, ElementId::InvalidID);
     const auto opPasteContext =
         IPasteContext::Create(*opCopyContext, m_pDocFrom, *m_pFromPt, *m_pToPt, *m_pNewToSourceIds);
     for (const ElementId id : *m_pNewElementIds)
