@@ -24,7 +24,7 @@ public:
 private:
     static constexpr std::size_t GRAIN = alignof(std::max_align_t);
     static constexpr std::size_t LARGEST = 16 * GRAIN;
-    static constexpr std::size_t CHUNK = 64 * 1024;
+    static constexpr std::size_t CHUNK = std::size_t{64} * 1024;
 
     struct FreeBlock
     {
