@@ -28,7 +28,7 @@ class KORT_API IModelView : public virtual IElement
     virtual bool IsElementVisible(const IElement& element, bool countHiddenAsVisible) const = 0;
     /// The elements that the user has hidden in this view.
     virtual const ElementIdSet& GetHiddenElementIds() const = 0;
-    /// Empty for an element that the view would not show, whatever its status says.
+    /// Empty for an element that the view would not show, whatever its status says, and for one that draws nothing.
     virtual OwnerPtr<IGraphicsNode> CreateElementGraphics(ElementId id) const = 0;
 };
 
