@@ -7,6 +7,7 @@
 #include "vy/Structure.h"
 
 #include <array>
+#include <map>
 #include <variant>
 
 namespace headless
@@ -200,6 +201,8 @@ struct GripIndex
 using Detail = std::variant<std::monostate, Top, Relation, ViewData, FamilyTypes, GripIndex, std::wstring, UniIdentity>;
 
 using ParameterValue = std::variant<double, std::wstring, ElementId>;
+/// By definition.
+using ParameterValues = std::map<ElementId, ParameterValue>;
 
 /// The whole lasting state of an element, as a plain value: a copy of it is a before-image, and shares nothing.
 struct KORT_API ElementData
@@ -232,7 +235,7 @@ struct KORT_API ElementData
     std::array<ElementIds, 3> joinIds;
     ElementIds openingIds;
     /// By the id of the definition.
-    std::map<ElementId, ParameterValue> parameters;
+    ParameterValues parameters;
 
     bool Has(Trait trait) const { return traits.Has(trait); }
     const Curve* AsCurve() const { return std::get_if<Curve>(&location); }

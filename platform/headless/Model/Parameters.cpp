@@ -116,7 +116,7 @@ public:
 
     void SetParameter(const UniIdentity& definitionUid, const IParameter& parameter) override
     {
-        m_element.Edit([&](ElementData& data) { Store(data, IdOf(definitionUid), parameter); });
+        m_element.Edit([&](ElementData& data) { Store(data.parameters, IdOf(definitionUid), parameter); });
     }
 
     ParameterMap GetParameterMap() const override
@@ -129,12 +129,13 @@ public:
 
     void SetParameterMap(const ParameterMap& parameters) override
     {
-        m_element.Edit([&](ElementData& data) {
-            data.parameters.clear();
-            for (const auto& [id, opParameter] : parameters)
-                if (opParameter)
-                    Store(data, id, *opParameter);
-        });
+        ParameterValues values;
+        for (const auto& [id, opParameter] : parameters)
+            if (opParameter)
+                Store(values, id, *opParameter);
+        // A copy often gets the values that it has already; the element's whole state is not copied to learn that.
+        if (values != Data().parameters)
+            m_element.Edit([&](ElementData& data) { data.parameters = std::move(values); });
     }
 
 private:
@@ -143,10 +144,10 @@ private:
         return m_element.Doc().GetServices().opDefinitions->FindId(uid);
     }
 
-    static void Store(ElementData& data, ParameterDefinitionId id, const IParameter& parameter)
+    static void Store(ParameterValues& values, ParameterDefinitionId id, const IParameter& parameter)
     {
         if (const auto& value = static_cast<const Parameter&>(parameter).Value(); value && id.IsValid())
-            data.parameters[id] = *value;
+            values[id] = *value;
     }
 };
 
