@@ -203,6 +203,28 @@ TEST_F(Break, BreaksTheWallThatABeamBearsOnInEveryView)
     }
 }
 
+TEST_F(Break, BreaksAnArcWallOrAWallUpstairsWhereABeamFromTheViewersSideBearsOnIt)
+{
+    const ElementId arcBeam = model.AddBeam({-2000, 1000, 3000}, {0, 3000, 3000});
+    model.AddWall(Arc(Polar(3000, 0), Polar(3000, 90), Polar(3000, 180)));
+    const ElementId upperBeam = model.AddBeam({12000, -3000, 6000}, {12000, 0, 6000});
+    model.AddWall({10000, 0, 3000}, {16000, 0, 3000});
+    for (const ElementId viewId : {model.Plan(), model.ThreeD()})
+    {
+        host.SwitchView(model, viewId);
+        BreakAt({0, 3000, 3000});
+        EXPECT_THAT(model.Walls(), Contains(Bends(Polar(3000, 0), Polar(3000, 45), Polar(3000, 90))))
+            << "in view " << PrintToString(viewId);
+        host.Undo();
+        BreakAt({12000, 0, 6000});
+        EXPECT_THAT(model.Walls(), Contains(Runs({10000, 0, 3000}, {12000, 0, 3000})))
+            << "in view " << PrintToString(viewId);
+        host.Undo();
+        EXPECT_THAT(model.Walls(), SizeIs(2));
+    }
+    EXPECT_THAT(CurveOf(arcBeam), Runs({-2000, 1000, 3000}, {0, 3000, 3000}));
+    EXPECT_THAT(CurveOf(upperBeam), Runs({12000, -3000, 6000}, {12000, 0, 6000}));
+}
 TEST_F(Break, WhatCannotBeBrokenStillHidesWhatLiesBehindIt)
 {
     const ElementIds room = model.AddRoom({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
