@@ -123,7 +123,14 @@ class CopyOperator final : public ICopyOperator
         for (const auto& pair : pairs)
         {
             const ElementData& source = Element::From(pair.first)->Data();
-            Element::From(pair.second)->Edit([&](ElementData& data) {
+            Element& clone = *Element::From(pair.second);
+            // Most clones name nothing that was cloned, and have an owner if they need one: they stay as they are.
+            const bool isOrphan = !clone.Data().ownerId.IsValid() && clone.Data().Has(Trait::CompositeChild);
+            if (!isOrphan && std::ranges::none_of(source.References(), [&](ElementId id) {
+                    return cloneIds.contains(id);
+                }))
+                continue;
+            clone.Edit([&](ElementData& data) {
                 restore(data.hostId, source.hostId);
                 restore(data.ownerId, source.ownerId);
                 if (!data.ownerId.IsValid())

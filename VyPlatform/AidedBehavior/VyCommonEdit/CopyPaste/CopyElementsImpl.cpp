@@ -28,7 +28,7 @@ bool IsNeverCloned(const IElement& element)
 
 /// Those of the ids that can be cloned, with their families and types matched in the target and entered in the map.
 /// Empty when a family or a system type cannot be had. What `matched` holds already is not looked for again.
-std::optional<ElementIds> MatchDefinitions(const IDocument& from, IDocument& to, const ElementIdSet& ids,
+std::optional<ElementIds> MatchDefinitions(const IDocument& from, IDocument& to, const ElementIds& ids,
                                            ElementIdHashMap& matched, ElementIdHashMap& sourceToNew)
 {
     const auto match = [&](const IElement& definition, const auto& find) {
@@ -86,7 +86,7 @@ ElementId GetRefPlaneIdForDrawingLine(const IDocument& doc, ElementId viewId)
     return planeId;
 }
 
-void MapDrawingLinePlanes(const IDocument& from, const ElementIdSet& lineIds, ElementId targetPlaneId,
+void MapDrawingLinePlanes(const IDocument& from, const ElementIds& lineIds, ElementId targetPlaneId,
                           ElementIdHashMap& sourceToNew)
 {
     for (const ElementId id : lineIds)
@@ -114,7 +114,7 @@ void FinishClone(const IDocument* pDocFrom, const IElement& clone, const ICopyCo
 void PutAnnotationsInView(const IDocument& to, const vy::CopySet& set, const ElementIdHashMap& sourceToNew,
                           ElementId viewId)
 {
-    for (const ElementIdSet* pIds : {&set.dimensionIds, &set.textIds})
+    for (const ElementIds* pIds : {&set.dimensionIds, &set.textIds})
     {
         for (const ElementId id : *pIds)
         {
@@ -142,7 +142,7 @@ ElementIds CopyElementsImpl::CopyElements(const IDocument* pDocFrom, IDocument* 
     // A reference to what stays behind must not follow into the target.
     ElementIdHashMap sourceToNew;
     for (const ElementId id : set->relatedIds)
-        if (!set->ids.contains(id))
+        if (!set->Contains(id))
             sourceToNew[id] = ElementId::InvalidID;
     std::optional<ElementIds> cloneIds = MatchDefinitions(*pDocFrom, *pDocTo, set->ids, matchedIds, sourceToNew);
     if (!cloneIds)

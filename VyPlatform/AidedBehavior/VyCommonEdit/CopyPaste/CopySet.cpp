@@ -8,6 +8,7 @@
 #include "kort/ElementRelations.h"
 #include "kort/ValueContainerUtil.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vy
@@ -16,19 +17,26 @@ namespace
 {
 
 using kort::ElementId;
+using kort::ElementIds;
+
+void SortUnique(ElementIds& ids)
+{
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
 
 void NoteIfInView(const kort::IElement& element, CopySet& set)
 {
     switch (InViewOf(element))
     {
     case InView::DrawingLine:
-        set.drawingLineIds.insert(element.GetId());
+        set.drawingLineIds.push_back(element.GetId());
         break;
     case InView::Dimension:
-        set.dimensionIds.insert(element.GetId());
+        set.dimensionIds.push_back(element.GetId());
         break;
     case InView::Text:
-        set.textIds.insert(element.GetId());
+        set.textIds.push_back(element.GetId());
         break;
     case InView::No:
         break;
@@ -36,24 +44,24 @@ void NoteIfInView(const kort::IElement& element, CopySet& set)
 }
 
 /// Adds to `next` what the element wants copied along.
-void Visit(const kort::IElement& element, const kort::ICopyContext& context, CopySet& set, kort::ElementIdSet& next)
+void Visit(const kort::IElement& element, const kort::ICopyContext& context, CopySet& set, ElementIds& next)
 {
     const kort::IElementRelationships& relationships =
         *kort::IElementRelationships::GetElementRelationships(element.GetDocument());
     const auto opReporter = kort::ICopyStrategyReporter::Create();
     VY_CHECK(element.GetCopyStrategyComponent(), L"pIElementCopyStrategyComponent为空！");
     element.GetCopyStrategyComponent()->ReportElementsToCopy(context, *opReporter);
-    next.insert(opReporter->GetReportedIds().begin(), opReporter->GetReportedIds().end());
+    next.insert(next.end(), opReporter->GetReportedIds().begin(), opReporter->GetReportedIds().end());
 
     const kort::ICopyPasteComponent* pComponent = element.GetCopyPasteComponent();
     KORT_ASSERT(pComponent, L"pICopyPasteComponent != nullptr");
     if (pComponent && pComponent->AreDependentsCopiedAlong())
         for (const ElementId id : relationships.GetDependentIds(element.GetId()))
-            next.insert(id);
+            next.push_back(id);
     else
         NoteIfInView(element, set);
     for (const ElementId id : relationships.GetReferencedIds(element.GetId()))
-        set.relatedIds.insert(id);
+        set.relatedIds.push_back(id);
 }
 
 enum class CloneGroup
@@ -84,11 +92,15 @@ std::optional<CopySet> CopySet::Collect(const kort::IDocument& doc, const kort::
     CopySet set;
     // The set only grows between rounds, so that one context serves a whole round.
     kort::OwnerPtr<kort::ICopyContext> opContext;
-    for (kort::ElementIdSet round(ids.begin(), ids.end()); !round.empty();)
+    ElementIds round = ids;
+    SortUnique(round);
+    while (!round.empty())
     {
-        set.ids.insert(round.begin(), round.end());
+        const auto middle = std::ssize(set.ids);
+        set.ids.insert(set.ids.end(), round.begin(), round.end());
+        std::inplace_merge(set.ids.begin(), set.ids.begin() + middle, set.ids.end());
         opContext = kort::ICopyContext::Create(set.ids, ElementId::InvalidID);
-        kort::ElementIdSet next;
+        ElementIds next;
         for (const ElementId id : round)
         {
             const kort::IElement* pElement = doc.GetElement(id);
@@ -96,7 +108,8 @@ std::optional<CopySet> CopySet::Collect(const kort::IDocument& doc, const kort::
             doc.GetRegenerator()->Regenerate(id);
             Visit(*pElement, *opContext, set, next);
         }
-        std::erase_if(next, [&](ElementId id) { return presetIds.contains(id) || set.ids.contains(id); });
+        SortUnique(next);
+        std::erase_if(next, [&](ElementId id) { return presetIds.contains(id) || set.Contains(id); });
         round = std::move(next);
     }
 
@@ -104,7 +117,14 @@ std::optional<CopySet> CopySet::Collect(const kort::IDocument& doc, const kort::
         const kort::ICopyPasteComponent* pComponent = doc.GetElement(id)->GetCopyPasteComponent();
         return VY_EXPECT(pComponent, L"invalid parameter") && !pComponent->CanBeCopiedIn(*opContext);
     });
+    for (ElementIds* pIds : {&set.relatedIds, &set.drawingLineIds, &set.dimensionIds, &set.textIds})
+        SortUnique(*pIds);
     return set;
+}
+
+bool CopySet::Contains(ElementId id) const
+{
+    return std::ranges::binary_search(ids, id);
 }
 
 void PrepareCloneOrder(const kort::IDocument& doc, kort::ElementIds& ids)
