@@ -20,19 +20,48 @@ void Disown(ElementData& copy)
     copy.traits.Set(Trait::CompositeChild, false);
 }
 
+/// The clone of each source, and what a preset stands for: sorted pairs, which a copy of many elements reads faster
+/// than a map of nodes.
+class CloneIds
+{
+public:
+    CloneIds(const ClonePairs& pairs, const ElementIdMap& presetIds)
+    {
+        m_pairs.reserve(pairs.size() + presetIds.size());
+        for (const auto& [pSource, pClone] : pairs)
+            m_pairs.emplace_back(pSource->GetId(), pClone->GetId());
+        m_pairs.insert(m_pairs.end(), presetIds.begin(), presetIds.end());
+        // A clone stands before a preset for the same source, and is the one kept.
+        std::ranges::stable_sort(m_pairs, {}, &Pair::first);
+        const auto repeated = std::ranges::unique(m_pairs, {}, &Pair::first);
+        m_pairs.erase(repeated.begin(), repeated.end());
+    }
+
+    /// Null for what was neither cloned nor preset.
+    const ElementId* Find(ElementId sourceId) const
+    {
+        const auto found = std::ranges::lower_bound(m_pairs, sourceId, {}, &Pair::first);
+        return found != m_pairs.end() && found->first == sourceId ? &found->second : nullptr;
+    }
+
+private:
+    using Pair = std::pair<ElementId, ElementId>;
+    std::vector<Pair> m_pairs;
+};
+
 /// Gives a clone the values that name other clones. Its parameters are keyed by the target's definitions by now.
-void RestoreParameters(ElementData& clone, const Element& source, const IDocument* pTo,
-                       const ElementIdHashMap& cloneIds)
+void RestoreParameters(ElementData& clone, const Element& source, const IDocument* pTo, const CloneIds& cloneIds)
 {
     for (const auto& [definitionId, value] : source.Data().parameters)
     {
         const ElementId* pNamedId = std::get_if<ElementId>(&value);
+        const ElementId* pCloneId = pNamedId ? cloneIds.Find(*pNamedId) : nullptr;
         const Element* pDefinition = source.Doc().Find(definitionId);
-        if (!pNamedId || !pDefinition || !cloneIds.contains(*pNamedId))
+        if (!pCloneId || !pDefinition)
             continue;
         const ElementId key = IParameterDefinitionLibrary::Get(pTo)->FindId(*pDefinition->Data().Get<UniIdentity>());
         if (clone.parameters.contains(key))
-            clone.parameters[key] = cloneIds.at(*pNamedId);
+            clone.parameters[key] = *pCloneId;
     }
 }
 
@@ -112,12 +141,10 @@ class CopyOperator final : public ICopyOperator
     void FinishCopy(const IDocument*, IDocument* pTo, const ClonePairs& pairs, const ElementIdSet&,
                     const ElementIdMap& presetIds) override
     {
-        ElementIdHashMap cloneIds(presetIds.begin(), presetIds.end(), pairs.size());
-        for (const auto& [pSource, pClone] : pairs)
-            cloneIds[pSource->GetId()] = pClone->GetId();
+        const CloneIds cloneIds(pairs, presetIds);
         const auto restore = [&](ElementId& id, ElementId sourceId) {
-            if (const auto found = cloneIds.find(sourceId); found != cloneIds.end())
-                id = found->second;
+            if (const ElementId* pCloneId = cloneIds.Find(sourceId))
+                id = *pCloneId;
         };
 
         for (const auto& pair : pairs)
@@ -126,9 +153,9 @@ class CopyOperator final : public ICopyOperator
             Element& clone = *Element::From(pair.second);
             // Most clones name nothing that was cloned, and have an owner if they need one: they stay as they are.
             const bool isOrphan = !clone.Data().ownerId.IsValid() && clone.Data().Has(Trait::CompositeChild);
-            if (!isOrphan && std::ranges::none_of(source.References(), [&](ElementId id) {
-                    return cloneIds.contains(id);
-                }))
+            bool namesAClone = false;
+            source.ForEachReference([&](ElementId id) { namesAClone = namesAClone || cloneIds.Find(id) != nullptr; });
+            if (!isOrphan && !namesAClone)
                 continue;
             clone.Edit([&](ElementData& data) {
                 restore(data.hostId, source.hostId);

@@ -85,50 +85,9 @@ std::array<ElementId, 4> ElementData::Dependencies() const
     return {hostId, ownerId, sourceId, pTop ? pTop->plateId : ElementId()};
 }
 
-namespace
-{
-
-/// Calls `visit` with each valid id that the data names: in place, for data that may change. The hidden ids of a view
-/// are a set, whose members cannot change in place; they are visited only where the data is read.
-template <class Data, class Visit>
-void ForEachReference(Data& data, const Visit& visit)
-{
-    const auto one = [&](auto& id) {
-        if (id.IsValid())
-            visit(id);
-    };
-    for (auto* pId : {&data.base.id, &data.typeId, &data.storeyId, &data.viewId, &data.hostId, &data.ownerId,
-                      &data.sourceId})
-        one(*pId);
-    for (auto& ids : data.joinIds)
-        std::ranges::for_each(ids, one);
-    std::ranges::for_each(data.openingIds, one);
-    for (auto& [definitionId, value] : data.parameters)
-        if (auto* pId = std::get_if<ElementId>(&value))
-            one(*pId);
-
-    if (auto* pTop = data.template Get<Top>())
-    {
-        one(pTop->plane.id);
-        one(pTop->plateId);
-    }
-    else if (auto* pRelation = data.template Get<Relation>())
-    {
-        one(pRelation->first);
-        one(pRelation->second);
-    }
-    else if constexpr (std::is_const_v<Data>)
-    {
-        if (const ViewData* pView = data.template Get<ViewData>())
-            std::ranges::for_each(pView->hiddenIds, one);
-    }
-}
-
-} // namespace
-
 void ElementData::MapReferences(const std::function<ElementId(ElementId)>& map)
 {
-    ForEachReference(*this, [&](ElementId& id) { id = map(id); });
+    ForEachReferenceOf(*this, [&](ElementId& id) { id = map(id); });
     for (ElementIds& ids : joinIds)
         std::erase(ids, ElementId::InvalidID);
     std::erase(openingIds, ElementId::InvalidID);
@@ -171,7 +130,7 @@ void swap(ElementData& a, ElementData& b) noexcept
 ElementIds ElementData::References() const
 {
     ElementIds ids;
-    ForEachReference(*this, [&](ElementId id) { ids.push_back(id); });
+    ForEachReference([&](ElementId id) { ids.push_back(id); });
     return ids;
 }
 

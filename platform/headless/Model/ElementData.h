@@ -6,6 +6,7 @@
 #include "kort/ModelView.h"
 #include "vy/Structure.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <variant>
@@ -268,11 +269,54 @@ struct KORT_API ElementData
     /// Replaces every id that the element names, the keys of its parameters aside. Lists drop what becomes invalid.
     void MapReferences(const std::function<ElementId(ElementId)>& map);
     ElementIds References() const;
+    /// Calls `visit` with each valid id that `References` lists, in the same order, without making the list.
+    template <class Visit>
+    void ForEachReference(const Visit& visit) const
+    {
+        ForEachReferenceOf(*this, visit);
+    }
 
     friend bool operator==(const ElementData&, const ElementData&) = default;
     /// Member by member: a change and its undo swap an element's state with another, and three moves of the whole
     /// cost several times as much.
     friend KORT_API void swap(ElementData& a, ElementData& b) noexcept;
+
+private:
+    /// Hands each valid id to `visit`: in place, where the data may change. The hidden ids of a view are a set, whose
+    /// members cannot change in place, and are handed over only where the data is read.
+    template <class Data, class Visit>
+    static void ForEachReferenceOf(Data& data, const Visit& visit)
+    {
+        const auto one = [&](auto& id) {
+            if (id.IsValid())
+                visit(id);
+        };
+        for (auto* pId : {&data.base.id, &data.typeId, &data.storeyId, &data.viewId, &data.hostId, &data.ownerId,
+                          &data.sourceId})
+            one(*pId);
+        for (auto& ids : data.joinIds)
+            std::ranges::for_each(ids, one);
+        std::ranges::for_each(data.openingIds, one);
+        for (auto& [definitionId, value] : data.parameters)
+            if (auto* pId = std::get_if<ElementId>(&value))
+                one(*pId);
+
+        if (auto* pTop = data.template Get<Top>())
+        {
+            one(pTop->plane.id);
+            one(pTop->plateId);
+        }
+        else if (auto* pRelation = data.template Get<Relation>())
+        {
+            one(pRelation->first);
+            one(pRelation->second);
+        }
+        else if constexpr (std::is_const_v<Data>)
+        {
+            if (const ViewData* pView = data.template Get<ViewData>())
+                std::ranges::for_each(pView->hiddenIds, one);
+        }
+    }
 };
 
 } // namespace headless

@@ -140,7 +140,7 @@ ElementIds CopyElementsImpl::CopyElements(const IDocument* pDocFrom, IDocument* 
         return {};
 
     // A reference to what stays behind must not follow into the target.
-    ElementIdHashMap sourceToNew;
+    ElementIdHashMap sourceToNew(set->ids.size() + set->relatedIds.size() + presetIds.size());
     for (const ElementId id : set->relatedIds)
         if (!set->Contains(id))
             sourceToNew[id] = ElementId::InvalidID;
@@ -171,6 +171,7 @@ ElementIds CopyElementsImpl::CopyElements(const IDocument* pDocFrom, IDocument* 
     ICopyOperator* pOperator = ICopyOperator::Get();
     VY_CHECK(pOperator, L"默认的拷贝器不应该为空", {});
     pOperator->FinishCopy(pDocFrom, pDocTo, pairs, cloneIdSet, presetIds);
+    newToSource.reserve(newToSource.size() + sourceToNew.size());
     for (const auto& [sourceId, newId] : sourceToNew)
         newToSource[newId] = sourceId;
     return newIds;
