@@ -200,7 +200,8 @@ OwnerPtr<ICopyContext> ICopyContext::Create(const ElementIdSet& ids, ElementId v
 OwnerPtr<ICopyContext> ICopyContext::Create(const ElementIds& ids, ElementId viewId)
 {
     ElementIds ascending = ids;
-    std::ranges::sort(ascending);
+    if (!std::ranges::is_sorted(ascending))
+        std::ranges::sort(ascending);
     ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
     return MakeOwner<headless::CopyContext>(std::move(ascending), viewId);
 }

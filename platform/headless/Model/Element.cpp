@@ -47,18 +47,6 @@ T* Lazily(OwnerPtr<T>& slot, OwnerPtr<T> (*make)(Element&), Element& element)
 
 } // namespace
 
-struct Element::Components
-{
-    OwnerPtr<IElementParameters> parameters;
-    OwnerPtr<IElementPosition> position;
-    OwnerPtr<IElementTransformationComponent> transformation;
-    OwnerPtr<IViewSpecificShapeComponent> viewSpecificShape;
-    OwnerPtr<IGeometryRelationshipComponent> geometryRelationship;
-    OwnerPtr<IOpeningGraphicsComponent> openingGraphics;
-    OwnerPtr<ICopyPasteComponent> copyPaste;
-    OwnerPtr<IElementCopyStrategyComponent> copyStrategy;
-    OwnerPtr<IElementExtensionComponent> extensions;
-};
 
 Element* Element::From(const IElement* pElement)
 {
@@ -130,13 +118,6 @@ const UniIdentity& Element::GetImplementationUid() const
     if (Is(Kind::ModelLine))
         return uids.modelLine;
     return quick_cast<IGenericElement>(this) ? uids.generic : uids.tree.GetRoot();
-}
-
-Element::Components& Element::GetComponents() const
-{
-    if (!m_opComponents)
-        m_opComponents = MakeOwner<Components>();
-    return *m_opComponents;
 }
 
 IElementParameters* Element::GetParameters() const

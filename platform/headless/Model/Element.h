@@ -77,7 +77,20 @@ protected:
 
 private:
     friend class Document;
-    struct Components;
+
+    /// Made on first use. Kept within the element: a pass over many elements reaches them one load sooner.
+    struct Components
+    {
+        kort::OwnerPtr<kort::IElementParameters> parameters;
+        kort::OwnerPtr<kort::IElementPosition> position;
+        kort::OwnerPtr<kort::IElementTransformationComponent> transformation;
+        kort::OwnerPtr<kort::IViewSpecificShapeComponent> viewSpecificShape;
+        kort::OwnerPtr<kort::IGeometryRelationshipComponent> geometryRelationship;
+        kort::OwnerPtr<kort::IOpeningGraphicsComponent> openingGraphics;
+        kort::OwnerPtr<kort::ICopyPasteComponent> copyPaste;
+        kort::OwnerPtr<kort::IElementCopyStrategyComponent> copyStrategy;
+        kort::OwnerPtr<kort::IElementExtensionComponent> extensions;
+    };
 
     const std::wstring& GetName() const override { return m_data.name; }
     void SetName(const std::wstring& name) override;
@@ -91,7 +104,7 @@ private:
     const kort::IGraphicsElementShape* GetGraphicsShape() const override;
     void Refresh() override { m_opShape.reset(); }
 
-    Components& GetComponents() const;
+    Components& GetComponents() const { return m_components; }
 
     Document& m_document;
     ElementId m_id;
@@ -105,7 +118,7 @@ private:
     /// Changed since it was last filed there.
     bool m_isUnindexed = false;
     mutable kort::OwnerPtr<kort::IGraphicsElementShape> m_opShape;
-    mutable kort::OwnerPtr<Components> m_opComponents;
+    mutable Components m_components;
     ElementData m_data;
 };
 
