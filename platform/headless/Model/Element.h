@@ -78,7 +78,8 @@ protected:
 private:
     friend class Document;
 
-    /// Made on first use. Kept within the element: a pass over many elements reaches them one load sooner.
+    /// Made on first use. Kept within the element, next to its interface: a pass over many elements reaches them one
+    /// load sooner.
     struct Components
     {
         kort::OwnerPtr<kort::IElementParameters> parameters;
@@ -118,8 +119,9 @@ private:
     /// Changed since it was last filed there.
     bool m_isUnindexed = false;
     mutable kort::OwnerPtr<kort::IGraphicsElementShape> m_opShape;
-    mutable Components m_components;
     ElementData m_data;
+    /// After the state, so that what a change or an undo reads of the element lies as close together as it did.
+    mutable Components m_components;
 };
 
 /// An element of the class that its kind asks for.
