@@ -1,5 +1,6 @@
 #include "headless/Geometry/BoxIndex.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace headless
@@ -107,10 +108,11 @@ BoxIndex::Key BoxIndex::KeyOf(const Box3d& box)
 {
     const Vector3d extent = box.GetMax() - box.GetMin();
     const double size = std::max({SMALLEST_CELL, extent.x, extent.y, extent.z});
-    int depth = 0;
-    for (double half = LARGEST_CELL / 2; depth < DEEPEST && half >= size; half /= 2)
-        ++depth;
-    return Key::Of(box.GetCenter(), depth);
+    // The deepest cube that is at least as large as the box: the root halved as many times as its exponent exceeds the
+    // box's, one time fewer where the box is larger than the power of two below it.
+    const int exponent = std::ilogb(size);
+    const int halvings = std::ilogb(LARGEST_CELL) - exponent - (std::ldexp(1.0, exponent) < size ? 1 : 0);
+    return Key::Of(box.GetCenter(), std::clamp(halvings, 0, DEEPEST));
 }
 
 BoxIndex::Place BoxIndex::Add(kort::ElementId id, const Box3d& box)
