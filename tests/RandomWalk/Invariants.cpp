@@ -113,6 +113,8 @@ const char* BrokenTieList(const Model& model)
         ElementIds dependents;
         ElementIds held;
         ElementIds attached;
+        /// What cannot exist without it.
+        ElementIds needing;
     };
     const Document& document = *model.Doc();
     const std::vector<Element*> elements = document.All();
@@ -130,9 +132,15 @@ const char* BrokenTieList(const Model& model)
         };
         for (const ElementId id : data.Dependencies())
             note(&Ties::dependents, id);
-        if (!data.Get<Relation>())
+        if (const Relation* pRelation = data.Get<Relation>())
+            for (const ElementId id : {pRelation->first, pRelation->second})
+                note(&Ties::needing, id);
+        else
             for (const ElementId id : {data.hostId, data.ownerId})
+            {
                 note(&Ties::held, id);
+                note(&Ties::needing, id);
+            }
         if (const Top* pTop = data.Get<Top>())
             note(&Ties::attached, pTop->plateId);
     }
@@ -145,7 +153,7 @@ const char* BrokenTieList(const Model& model)
         const ElementId id = pElement->Id();
         const Ties& rebuilt = ties[id];
         if (!agree(document.Dependents(id), rebuilt.dependents) || !agree(document.Held(id), rebuilt.held) ||
-            !agree(document.AttachedTo(id), rebuilt.attached))
+            !agree(document.AttachedTo(id), rebuilt.attached) || document.NeededBy(id) != rebuilt.needing)
             return "the document's lists of ties agree with the elements' data";
     }
     return nullptr;

@@ -141,6 +141,20 @@ std::vector<Element*> Document::AttachedTo(ElementId id) const
     return TiedTo(id, m_attached);
 }
 
+ElementIds Document::NeededBy(ElementId id) const
+{
+    static const std::pmr::set<ElementId> s_none;
+    const auto tiedTo = [&](const Ties& ties) -> const std::pmr::set<ElementId>& {
+        const auto found = ties.empty() ? ties.end() : ties.find(id);
+        return found == ties.end() ? s_none : found->second;
+    };
+    const std::pmr::set<ElementId>& held = tiedTo(m_held);
+    const std::pmr::set<ElementId>& ends = tiedTo(m_ends);
+    ElementIds ids(held.size() + ends.size());
+    std::ranges::merge(held, ends, ids.begin());
+    return ids;
+}
+
 std::vector<Element*> Document::JoinablesNear(const Box3d& box) const
 {
     std::vector<Element*> elements = Existing(Extents().Touching(box));
@@ -249,7 +263,10 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
     const ElementData& data = element.Data();
     for (const ElementId id : data.Dependencies())
         note(m_dependents, id);
-    if (!data.Get<Relation>())
+    if (const Relation* pRelation = data.Get<Relation>())
+        for (const ElementId id : {pRelation->first, pRelation->second})
+            note(m_ends, id);
+    else
         for (const ElementId id : {data.hostId, data.ownerId})
             note(m_held, id);
     if (const Top* pTop = data.Get<Top>())

@@ -57,6 +57,9 @@ public:
     std::vector<Element*> Held(ElementId id) const;
     /// Of those, the ones whose top is attached to it.
     std::vector<Element*> AttachedTo(ElementId id) const;
+    /// The ids of those that cannot exist without it, ascending: what it holds, and the relations that end at it. Read
+    /// from the lists alone, without the elements.
+    ElementIds NeededBy(ElementId id) const;
     /// The joinable elements whose curves may touch the box.
     std::vector<Element*> JoinablesNear(const Box3d& box) const;
     /// The elements whose graphics may come within that distance of the ray. No graphics are built to find them.
@@ -158,9 +161,11 @@ private:
     NodePool m_tieMemory;
     Ties m_dependents{&m_tieMemory};
     /// Parts of those, so that what an element carries or bears is found without reading its joins: see `Held` and
-    /// `AttachedTo`. The grips, which are asked for at every change: a slab may have any number of other dependents.
+    /// `AttachedTo`. The relations by their ends, which with the held are what `NeededBy` lists. The grips, which are
+    /// asked for at every change: a slab may have any number of other dependents.
     Ties m_held{&m_tieMemory};
     Ties m_attached{&m_tieMemory};
+    Ties m_ends{&m_tieMemory};
     Ties m_grips{&m_tieMemory};
     mutable BoxIndex m_extents;
     mutable ElementIds m_unindexedIds;

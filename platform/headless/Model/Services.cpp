@@ -52,11 +52,7 @@ ElementId Document::Services::GetGraphicsStyleId(const UniIdentity& category)
 
 ElementIds Document::Services::GetDependentIds(ElementId id) const
 {
-    ElementIds ids;
-    for (const Element* pDependent : document.Dependents(id))
-        if (CannotExistWithout(*pDependent, id))
-            ids.push_back(pDependent->Id());
-    return ids;
+    return document.NeededBy(id);
 }
 
 ElementIds Document::Services::GetReferencedIds(ElementId id) const
