@@ -47,7 +47,6 @@ T* Lazily(OwnerPtr<T>& slot, OwnerPtr<T> (*make)(Element&), Element& element)
 
 } // namespace
 
-
 Element* Element::From(const IElement* pElement)
 {
     // The basic information is a base of this class, which makes for a cheaper way down than a dynamic cast.

@@ -291,8 +291,8 @@ private:
             if (id.IsValid())
                 visit(id);
         };
-        for (auto* pId : {&data.base.id, &data.typeId, &data.storeyId, &data.viewId, &data.hostId, &data.ownerId,
-                          &data.sourceId})
+        for (auto* pId :
+             {&data.base.id, &data.typeId, &data.storeyId, &data.viewId, &data.hostId, &data.ownerId, &data.sourceId})
             one(*pId);
         for (auto& ids : data.joinIds)
             std::ranges::for_each(ids, one);
