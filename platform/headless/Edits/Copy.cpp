@@ -6,6 +6,8 @@
 #include "kort/Parameters.h"
 #include "vy/CopyAndMove.h"
 
+#include <algorithm>
+
 using namespace kort;
 
 namespace headless
@@ -32,20 +34,22 @@ public:
             m_pairs.emplace_back(pSource->GetId(), pClone->GetId());
         m_pairs.insert(m_pairs.end(), presetIds.begin(), presetIds.end());
         // A clone stands before a preset for the same source, and is the one kept.
-        std::ranges::stable_sort(m_pairs, {}, &Pair::first);
-        const auto repeated = std::ranges::unique(m_pairs, {}, &Pair::first);
-        m_pairs.erase(repeated.begin(), repeated.end());
+        std::stable_sort(m_pairs.begin(), m_pairs.end(), BySource);
+        const auto isSameSource = [](const Pair& a, const Pair& b) { return a.first == b.first; };
+        m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end(), isSameSource), m_pairs.end());
     }
 
     /// Null for what was neither cloned nor preset.
     const ElementId* Find(ElementId sourceId) const
     {
-        const auto found = std::ranges::lower_bound(m_pairs, sourceId, {}, &Pair::first);
+        const auto found = std::lower_bound(m_pairs.begin(), m_pairs.end(), Pair(sourceId, {}), BySource);
         return found != m_pairs.end() && found->first == sourceId ? &found->second : nullptr;
     }
 
 private:
     using Pair = std::pair<ElementId, ElementId>;
+    static bool BySource(const Pair& a, const Pair& b) { return a.first < b.first; }
+
     std::vector<Pair> m_pairs;
 };
 

@@ -151,7 +151,7 @@ ElementIds Document::NeededBy(ElementId id) const
     const std::pmr::set<ElementId>& held = tiedTo(m_held);
     const std::pmr::set<ElementId>& ends = tiedTo(m_ends);
     ElementIds ids(held.size() + ends.size());
-    std::ranges::merge(held, ends, ids.begin());
+    std::merge(held.begin(), held.end(), ends.begin(), ends.end(), ids.begin());
     return ids;
 }
 
