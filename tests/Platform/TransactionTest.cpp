@@ -1,4 +1,5 @@
 #include "Support/Fixture.h"
+#include "kort/ElementRelations.h"
 #include "kort/Selection.h"
 #include "kort/TransformUtils.h"
 
@@ -161,3 +162,51 @@ TEST_F(Transaction, AMoveTakesEachElementOnceHoweverOftenItIsListed)
 }
 
 } // namespace
+
+TEST_F(Transaction, WhatCannotExistWithoutAWallFollowsItsWindowsThroughDeletesAndUndo)
+{
+    // A few windows, and more than a short list of ties holds side by side.
+    for (const int windowCount : {3, 12})
+    {
+        const double y = 5000.0 * windowCount;
+        const ElementId wall = model.AddWall({0, y}, {40000, y});
+        ElementIds windows;
+        for (int i = 0; i < windowCount; ++i)
+            windows.push_back(model.AddWindow(wall, 1500 + 3000.0 * i));
+        // Each window, and the relation that puts it in the wall.
+        const auto expected = [&](const ElementIds& standing) {
+            ElementIds ids = standing;
+            for (const ElementId id : standing)
+                ids.insert(ids.end(), model.Data(id).openingIds.begin(), model.Data(id).openingIds.end());
+            std::ranges::sort(ids);
+            return ids;
+        };
+        const auto needing = [&] {
+            return kort::IElementRelationships::GetElementRelationships(model.Doc())->GetDependentIds(wall);
+        };
+        const ElementIds all = expected(windows);
+        ASSERT_EQ(all.size(), 2 * windowCount);
+        EXPECT_EQ(needing(), all);
+
+        ElementIds kept;
+        Edit([&] {
+            for (std::size_t i = 0; i < windows.size(); ++i)
+                if (i % 3 == 0)
+                    model.Doc()->DeleteElement(windows[i]);
+                else
+                    kept.push_back(windows[i]);
+        });
+        EXPECT_EQ(needing(), expected(kept)) << windowCount << " windows";
+        Edit([&] {
+            for (const ElementId id : kept)
+                model.Doc()->DeleteElement(id);
+        });
+        EXPECT_THAT(needing(), IsEmpty());
+        EXPECT_THAT(model.Doc()->Dependents(wall), IsEmpty());
+
+        ASSERT_TRUE(model.Doc()->Undo());
+        EXPECT_EQ(needing(), expected(kept)) << windowCount << " windows";
+        ASSERT_TRUE(model.Doc()->Undo());
+        EXPECT_EQ(needing(), all) << windowCount << " windows";
+    }
+}

@@ -24,6 +24,8 @@ protected:
 
 kort::OwnerPtr<kort::IElementParameters> MakeParameters(Element& element);
 kort::OwnerPtr<kort::IElementPosition> MakePosition(Element& element);
+/// Whether an element with this state has no position, whatever else the document holds.
+bool IsPlaceless(const ElementData& data);
 kort::OwnerPtr<kort::IElementTransformationComponent> MakeTransformation(Element& element);
 kort::OwnerPtr<kort::IViewSpecificShapeComponent> MakeViewSpecificShape(Element& element);
 kort::OwnerPtr<kort::IGeometryRelationshipComponent> MakeGeometryRelationship(Element& element);

@@ -1,5 +1,6 @@
 #include "headless/Model/Document.h"
 
+#include "headless/Model/Components.h"
 #include "headless/Model/Relations.h"
 #include "headless/Model/Services.h"
 
@@ -117,12 +118,12 @@ std::vector<Element*> Document::OfCategory(const UniIdentity& category) const
 std::vector<Element*> Document::TiedTo(ElementId id, const Ties& ties) const
 {
     std::vector<Element*> elements;
-    // Most lists of ties are empty in most documents; it is cheaper to ask than to hash the id.
-    if (ties.empty())
-        return elements;
-    if (const auto found = ties.find(id); found != ties.end())
-        for (const ElementId tiedId : found->second)
+    if (const TieList* pTied = ties.Find(id))
+    {
+        elements.reserve(pTied->size());
+        for (const ElementId tiedId : *pTied)
             elements.push_back(Find(tiedId));
+    }
     return elements;
 }
 
@@ -143,13 +144,13 @@ std::vector<Element*> Document::AttachedTo(ElementId id) const
 
 ElementIds Document::NeededBy(ElementId id) const
 {
-    static const std::pmr::set<ElementId> s_none;
-    const auto tiedTo = [&](const Ties& ties) -> const std::pmr::set<ElementId>& {
-        const auto found = ties.empty() ? ties.end() : ties.find(id);
-        return found == ties.end() ? s_none : found->second;
+    static const TieList s_none;
+    const auto tiedTo = [&](const Ties& ties) -> const TieList& {
+        const TieList* pTied = ties.Find(id);
+        return pTied ? *pTied : s_none;
     };
-    const std::pmr::set<ElementId>& held = tiedTo(m_held);
-    const std::pmr::set<ElementId>& ends = tiedTo(m_ends);
+    const TieList& held = tiedTo(m_held);
+    const TieList& ends = tiedTo(m_ends);
     ElementIds ids(held.size() + ends.size());
     std::merge(held.begin(), held.end(), ends.begin(), ends.end(), ids.begin());
     return ids;
@@ -241,7 +242,10 @@ void Document::SetState(Element& element, bool exists, ElementData* pData)
         DropShapes(element);
     }
     if (pData)
+    {
         swap(element.m_data, *pData);
+        element.m_isPlaceless = IsPlaceless(element.m_data);
+    }
     element.m_exists = exists;
     if (exists && !keepsTies)
         IndexDependencies(element, true);
@@ -255,10 +259,9 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
         if (!id.IsValid())
             return;
         if (isEntering)
-            ties[id].insert(element.Id());
-        else if (const auto found = ties.find(id);
-                 found != ties.end() && found->second.erase(element.Id()) > 0 && found->second.empty())
-            ties.erase(found);
+            ties.Insert(id, element.Id());
+        else
+            ties.Erase(id, element.Id());
     };
     const ElementData& data = element.Data();
     for (const ElementId id : data.Dependencies())

@@ -5,10 +5,10 @@
 #include "headless/Model/Categories.h"
 #include "headless/Model/EditMode.h"
 #include "headless/Model/Element.h"
+#include "headless/Model/TieList.h"
 #include "kort/Document.h"
 
 #include <memory_resource>
-#include <set>
 #include <unordered_map>
 
 namespace headless
@@ -123,10 +123,35 @@ private:
         std::vector<Record> records;
     };
 
-    /// For an element, those that depend on it, in ascending order. Hashed, so that finding them costs the same however
-    /// large the model is: a search through one tree of all the pairs strays through memory that large. Their nodes
-    /// come from one pool, and lie side by side rather than among the elements.
-    using Ties = std::pmr::unordered_map<ElementId, std::pmr::set<ElementId>>;
+    /// For each element, the ids of those tied to it, in ascending order. The list of one of this document's elements
+    /// is found by the element's place, so that finding it costs the same however large the model is and reads one
+    /// slot; that of any other id, another document's or one that a copy has reserved, is hashed. The lists come from
+    /// one pool, and lie side by side rather than among the elements.
+    class Ties
+    {
+    public:
+        Ties(const Document& document, std::pmr::memory_resource* pMemory);
+        Ties(const Ties&) = delete;
+        Ties& operator=(const Ties&) = delete;
+        ~Ties();
+
+        void Insert(ElementId key, ElementId id);
+        /// A list goes with its last id.
+        void Erase(ElementId key, ElementId id);
+        /// Null where nothing is tied to the key.
+        const TieList* Find(ElementId key) const;
+        bool empty() const { return m_listCount == 0; }
+
+    private:
+        /// Where the key's list is, or would be; null for a key of another document that has none.
+        TieList** Slot(ElementId key, bool isMade);
+
+        const Document& m_document;
+        std::pmr::polymorphic_allocator<> m_allocator;
+        std::vector<TieList*> m_byPlace;
+        std::unordered_map<ElementId, TieList*> m_byId;
+        std::size_t m_listCount = 0;
+    };
 
     std::vector<Element*> Existing(const ElementIds& ids) const;
     std::vector<Element*> TiedTo(ElementId id, const Ties& ties) const;
@@ -159,14 +184,14 @@ private:
     std::map<Kind, ElementIds> m_idsByKind;
     std::map<const UniIdentity*, ElementIds> m_idsByCategory;
     NodePool m_tieMemory;
-    Ties m_dependents{&m_tieMemory};
+    Ties m_dependents{*this, &m_tieMemory};
     /// Parts of those, so that what an element carries or bears is found without reading its joins: see `Held` and
     /// `AttachedTo`. The relations by their ends, which with the held are what `NeededBy` lists. The grips, which are
     /// asked for at every change: a slab may have any number of other dependents.
-    Ties m_held{&m_tieMemory};
-    Ties m_attached{&m_tieMemory};
-    Ties m_ends{&m_tieMemory};
-    Ties m_grips{&m_tieMemory};
+    Ties m_held{*this, &m_tieMemory};
+    Ties m_attached{*this, &m_tieMemory};
+    Ties m_ends{*this, &m_tieMemory};
+    Ties m_grips{*this, &m_tieMemory};
     mutable BoxIndex m_extents;
     mutable ElementIds m_unindexedIds;
 

@@ -54,7 +54,7 @@ Element* Element::From(const IElement* pElement)
 }
 
 Element::Element(Document& document, ElementId id, ElementData&& data)
-    : m_document(document), m_id(id), m_data(std::move(data))
+    : m_document(document), m_id(id), m_isPlaceless(IsPlaceless(data)), m_data(std::move(data))
 {
 }
 
@@ -126,6 +126,8 @@ IElementParameters* Element::GetParameters() const
 
 IElementPosition* Element::GetPosition() const
 {
+    if (m_isPlaceless)
+        return nullptr;
     return Lazily(GetComponents().position, MakePosition, Self());
 }
 

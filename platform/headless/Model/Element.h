@@ -110,6 +110,9 @@ private:
     Document& m_document;
     ElementId m_id;
     bool m_exists = false;
+    /// Of the state, kept beside the existence: the elements that a move asks for a position without having one, as
+    /// joins are, then answer without reading their state or their components.
+    bool m_isPlaceless = false;
     /// The last transaction that took a before-image.
     std::uint64_t m_recordedIn = 0;
     /// The last walk over elements that met it.
