@@ -24,8 +24,12 @@ protected:
 
 kort::OwnerPtr<kort::IElementParameters> MakeParameters(Element& element);
 kort::OwnerPtr<kort::IElementPosition> MakePosition(Element& element);
-/// Whether an element with this state has no position, whatever else the document holds.
-bool IsPlaceless(const ElementData& data);
+/// Whether an element with this state has no position, whatever else the document holds. A strip mother is placed by
+/// its first part, which may come and go.
+inline bool IsPlaceless(const ElementData& data)
+{
+    return data.kind != Kind::StripMother && !data.HasLocation();
+}
 kort::OwnerPtr<kort::IElementTransformationComponent> MakeTransformation(Element& element);
 kort::OwnerPtr<kort::IViewSpecificShapeComponent> MakeViewSpecificShape(Element& element);
 kort::OwnerPtr<kort::IGeometryRelationshipComponent> MakeGeometryRelationship(Element& element);

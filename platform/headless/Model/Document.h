@@ -138,11 +138,13 @@ private:
         void Insert(ElementId key, ElementId id);
         /// A list goes with its last id.
         void Erase(ElementId key, ElementId id);
-        /// Null where nothing is tied to the key.
-        const TieList* Find(ElementId key) const;
+        /// Null where nothing is tied to the key. Most kinds of ties are absent from most documents, and then no key is
+        /// looked up.
+        const TieList* Find(ElementId key) const { return empty() ? nullptr : Search(key); }
         bool empty() const { return m_listCount == 0; }
 
     private:
+        const TieList* Search(ElementId key) const;
         /// Where the key's list is, or would be; null for a key of another document that has none.
         TieList** Slot(ElementId key, bool isMade);
 

@@ -177,12 +177,6 @@ OwnerPtr<IElementPosition> MakePosition(Element& element)
     return body.Data().HasLocation() ? MakeOwner<Position>(body) : nullptr;
 }
 
-bool IsPlaceless(const ElementData& data)
-{
-    // A strip mother is placed by its first part, which may come and go.
-    return data.kind != Kind::StripMother && !data.HasLocation();
-}
-
 PlaneTie TieTo(const Document& document, ElementId planeId)
 {
     const Element* pPlane = document.Find(planeId);

@@ -204,8 +204,11 @@ bool Erase(Document& document, ElementIds ids)
 
 void Settle(Document& document)
 {
+    // Each element once, though a join is a dependent of both its ends and a door is both touched and its wall's
+    // dependent: a join holds or not by the curves of its ends, which settling a top leaves as they are.
+    const std::uint64_t walk = document.NewWalk();
     const auto settle = [&](Element& element) {
-        if (!document.Find(element.Id()))
+        if (!element.Meet(walk) || !document.Find(element.Id()))
             return;
         if (!StillHolds(element))
             document.DeleteElement(element.Id());

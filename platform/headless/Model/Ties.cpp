@@ -62,7 +62,7 @@ void Document::Ties::Erase(ElementId key, ElementId id)
         m_byId.erase(key);
 }
 
-const TieList* Document::Ties::Find(ElementId key) const
+const TieList* Document::Ties::Search(ElementId key) const
 {
     const std::int64_t place = key.AsInt64() - m_document.m_firstId;
     if (place >= 0 && place < std::ssize(m_byPlace) && m_byPlace[place])
