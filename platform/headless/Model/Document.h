@@ -145,7 +145,7 @@ private:
 
     private:
         const TieList* Search(ElementId key) const;
-        /// Where the key's list is, or would be; null for a key of another document that has none.
+        /// Where the key's list is, or would be; null, where none is to be made, for a key that has no place yet.
         TieList** Slot(ElementId key, bool isMade);
 
         const Document& m_document;
