@@ -186,6 +186,7 @@ Element* Document::Add(ElementData data)
     Element& element = *m_elements.emplace_back(std::move(opElement));
     m_idsByKind[element.Data().kind].push_back(id);
     m_idsByCategory[element.Data().pCategory].push_back(id);
+    m_listedCount += 2;
     Touch(element);
     SetState(element, true, nullptr);
     return &element;
@@ -201,7 +202,10 @@ bool Document::Change(Element& element, ElementData&& data)
     {
         ElementIds& ids = m_idsByCategory[data.pCategory];
         if (!std::ranges::binary_search(ids, element.Id()))
+        {
             ids.insert(std::ranges::lower_bound(ids, element.Id()), element.Id());
+            ++m_listedCount;
+        }
     }
     Record* pRecord = Touch(element);
     SetState(element, true, &data);

@@ -173,6 +173,8 @@ private:
     void Announce(const std::vector<Record>& records);
     void Discard(const ElementIds& ids);
     void Free(ElementId id);
+    /// Takes the freed elements out of the lists by kind and by category.
+    void SweepFreed();
 
     kort::DocumentKind m_kind;
     bool m_isReadOnly = false;
@@ -182,9 +184,13 @@ private:
 
     /// By id, counted from the first.
     std::vector<kort::OwnerPtr<Element>> m_elements;
-    /// These two only grow, and are filtered when read.
+    /// These two list every element that may exist, and are filtered when read. Freed elements leave them together,
+    /// once the lists hold as many of them as of the others, so that reading them follows the document rather than every element
+    /// that it has ever made.
     std::map<Kind, ElementIds> m_idsByKind;
     std::map<const UniIdentity*, ElementIds> m_idsByCategory;
+    std::size_t m_listedCount = 0;
+    std::size_t m_freedCount = 0;
     NodePool m_tieMemory;
     Ties m_dependents{*this, &m_tieMemory};
     /// Parts of those, so that what an element carries or bears is found without reading its joins: see `Held` and
@@ -199,6 +205,10 @@ private:
 
     std::optional<Step> m_transaction;
     std::uint64_t m_transactionCount = 0;
+    /// Whether the open transaction has touched an element that it had recorded already. Until it does, every
+    /// before-image differs from its element's state, since a change to the same state records nothing, and the commit
+    /// need not compare them.
+    bool m_isRetouched = false;
     mutable std::uint64_t m_walkCount = 0;
     ElementIds m_unregeneratedIds;
     std::vector<Step> m_history;

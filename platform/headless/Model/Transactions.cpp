@@ -76,6 +76,7 @@ void Document::Begin(const std::wstring& name)
 {
     m_transaction = Step{name, {}};
     ++m_transactionCount;
+    m_isRetouched = false;
     m_unregeneratedIds.clear();
 }
 
@@ -85,8 +86,13 @@ Document::Record* Document::Touch(Element& element)
         return nullptr;
     KORT_ASSERT(m_transaction, L"a lasting element was changed outside a transaction");
     m_unregeneratedIds.push_back(element.Id());
-    if (!m_transaction || element.m_recordedIn == m_transactionCount)
+    if (!m_transaction)
         return nullptr;
+    if (element.m_recordedIn == m_transactionCount)
+    {
+        m_isRetouched = true;
+        return nullptr;
+    }
     element.m_recordedIn = m_transactionCount;
     return &m_transaction->records.emplace_back(Record{&element, &element, element.m_exists, nullptr});
 }
@@ -123,8 +129,8 @@ void Document::Commit(bool isUndoable)
     for (Record& record : whole->records)
     {
         const Element& element = *record.pElement;
-        const bool isVoid =
-            record.existed == element.m_exists && (!record.opBefore || *record.opBefore == element.Data());
+        const bool isVoid = record.existed == element.m_exists &&
+                            (!record.opBefore || (m_isRetouched && *record.opBefore == element.Data()));
         (isVoid ? voided : step.records).push_back(std::move(record));
     }
     Discard(Gone(voided));
@@ -206,6 +212,25 @@ void Document::Free(ElementId id)
     if (opElement && opElement->m_place)
         m_extents.Remove(*opElement->m_place);
     opElement.reset();
+    // A freed element is listed at least twice, by kind and by category: these sweeps cost twice what they take out.
+    if (4 * ++m_freedCount >= m_listedCount)
+        SweepFreed();
+}
+
+void Document::SweepFreed()
+{
+    const auto isFreed = [&](ElementId id) { return !m_elements[id.AsInt64() - m_firstId]; };
+    const auto sweep = [&](auto& lists) {
+        for (auto& [key, ids] : lists)
+        {
+            std::erase_if(ids, isFreed);
+            m_listedCount += ids.size();
+        }
+    };
+    m_listedCount = 0;
+    sweep(m_idsByKind);
+    sweep(m_idsByCategory);
+    m_freedCount = 0;
 }
 
 /// What the records' elements are or were parts of.
