@@ -166,7 +166,7 @@ struct Facade
         vy::VyLinearArrayUtils::LinearArray(model.Doc(), {windowId}, Vector3d::UnitX, 2000, count, nullptr, nullptr);
         opTransaction->Commit();
     }
-    std::int64_t OpeningCount() const { return std::ssize(model.Data(wallId).openingIds); }
+    std::int64_t OpeningCount() const { return std::ssize(model.Data(wallId).relationIds->openingIds); }
 
     int count;
     Model model;

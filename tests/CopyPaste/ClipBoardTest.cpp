@@ -66,8 +66,8 @@ void ExpectRoom(const Model& model, ElementId levelId, const Vector3d& place)
         EXPECT_THAT(*wall.AsCurve(), Runs(ROOM[i] + place, ROOM[(i + 1) % ROOM.size()] + place));
         EXPECT_EQ(wall.base.id, levelId);
         EXPECT_NEAR(wall.SolidHeight(), Model::STOREY_HEIGHT, EXACT);
-        EXPECT_THAT(wall.joinIds, ElementsAre(SizeIs(1), SizeIs(1), IsEmpty()));
-        EXPECT_EQ(wall.joinIds[1], model.Data(wallIds[(i + 1) % ROOM.size()]).joinIds[0]);
+        EXPECT_THAT(wall.relationIds->joinIds, ElementsAre(SizeIs(1), SizeIs(1), IsEmpty()));
+        EXPECT_EQ(wall.relationIds->joinIds[1], model.Data(wallIds[(i + 1) % ROOM.size()]).relationIds->joinIds[0]);
     }
     const ElementIds doorIds = IdsOnLevel(model, BuiltIn::BICU_NEW_DOOR, levelId);
     const ElementIds windowIds = IdsOnLevel(model, BuiltIn::BICU_NEW_WINDOW, levelId);
@@ -76,7 +76,7 @@ void ExpectRoom(const Model& model, ElementId levelId, const Vector3d& place)
     const ElementData& door = model.Data(doorIds[0]);
     EXPECT_THAT(door.Anchor(), IsAt(place + Vector3d{1500, 0}));
     EXPECT_EQ(door.hostId, wallIds[0]);
-    EXPECT_THAT(door.openingIds, AllOf(SizeIs(1), Eq(model.Data(wallIds[0]).openingIds)));
+    EXPECT_THAT(door.relationIds->openingIds, AllOf(SizeIs(1), Eq(model.Data(wallIds[0]).relationIds->openingIds)));
     EXPECT_EQ(model.Data(windowIds[0]).hostId, wallIds[2]);
 }
 

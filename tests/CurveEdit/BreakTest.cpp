@@ -283,7 +283,7 @@ TEST_F(Break, GivesEachOpeningToThePieceItLiesIn)
     EXPECT_EQ(model.Data(door).hostId, wall);
     EXPECT_THAT(CurveOf(model.Data(window).hostId), Runs({2000, 0}, {6000, 0}));
     EXPECT_THAT(PlaceOf(window), IsAt({4500, 0, 900}));
-    EXPECT_THAT(model.Data(wall).openingIds, SizeIs(1));
+    EXPECT_THAT(model.Data(wall).relationIds->openingIds, SizeIs(1));
     ExpectOneUndoStep(L"打断", before);
 }
 

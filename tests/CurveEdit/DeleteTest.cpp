@@ -28,7 +28,7 @@ TEST_F(Delete, TakesDoorsAndJoinsWithTheWall)
     EXPECT_THAT(model.Walls(), SizeIs(2));
     EXPECT_FALSE(model.Has(door));
     EXPECT_THAT(model.Ids(Kind::Opening), IsEmpty());
-    EXPECT_THAT(model.Data(walls[1]).joinIds, ElementsAre(IsEmpty(), model.Ids(Kind::Join), IsEmpty()));
+    EXPECT_THAT(model.Data(walls[1]).relationIds->joinIds, ElementsAre(IsEmpty(), model.Ids(Kind::Join), IsEmpty()));
     EXPECT_THAT(host.Selected(), IsEmpty());
     EXPECT_THAT(TakeNotices(), ElementsAre(BeforeCommit(VyCommonEditType::DeleteSelection)));
     EXPECT_EQ(host.LastStatus(), FinishStatus::Done);

@@ -123,8 +123,8 @@ TEST_F(Transaction, WallsJoinWhereverTheyMeetWhateverTheirLengths)
         const ElementId longWall = model.AddWall(origin - Vector3d{4e5, 3e5}, origin + Vector3d{4e5, 3e5});
         const ElementId shortWall = model.AddWall(origin + Vector3d{4096, 3072}, origin + Vector3d{4096, 3100});
         model.AddBeam(origin, origin + Vector3d{0, 1000});
-        EXPECT_THAT(model.Data(shortWall).joinIds, ElementsAre(SizeIs(1), IsEmpty(), IsEmpty()));
-        EXPECT_THAT(model.Data(longWall).joinIds, ElementsAre(IsEmpty(), IsEmpty(), SizeIs(1)));
+        EXPECT_THAT(model.Data(shortWall).relationIds->joinIds, ElementsAre(SizeIs(1), IsEmpty(), IsEmpty()));
+        EXPECT_THAT(model.Data(longWall).relationIds->joinIds, ElementsAre(IsEmpty(), IsEmpty(), SizeIs(1)));
     }
 }
 
@@ -177,7 +177,8 @@ TEST_F(Transaction, WhatCannotExistWithoutAWallFollowsItsWindowsThroughDeletesAn
         const auto expected = [&](const ElementIds& standing) {
             ElementIds ids = standing;
             for (const ElementId id : standing)
-                ids.insert(ids.end(), model.Data(id).openingIds.begin(), model.Data(id).openingIds.end());
+                ids.insert(ids.end(), model.Data(id).relationIds->openingIds.begin(),
+                           model.Data(id).relationIds->openingIds.end());
             std::ranges::sort(ids);
             return ids;
         };
@@ -209,4 +210,26 @@ TEST_F(Transaction, WhatCannotExistWithoutAWallFollowsItsWindowsThroughDeletesAn
         ASSERT_TRUE(model.Doc()->Undo());
         EXPECT_EQ(needing(), all) << windowCount << " windows";
     }
+}
+
+TEST_F(Transaction, ACopyOfAStateSharesItsRarerPartsOnlyUntilEitherChangesThem)
+{
+    const ElementId wall = model.AddWall({0, 2000}, {4000, 2000});
+    const ElementData original = model.Data(wall);
+    ASSERT_NE(original.Get<headless::Top>(), nullptr);
+
+    ElementData copy = original;
+    EXPECT_EQ(copy, original);
+    copy.Get<headless::Top>()->offset += 300;
+    copy.relationIds.Edit().openingIds.push_back(line);
+    EXPECT_EQ(original.Get<headless::Top>()->offset, model.Data(wall).Get<headless::Top>()->offset);
+    EXPECT_EQ(original.relationIds->openingIds, model.Data(wall).relationIds->openingIds);
+    EXPECT_NE(copy, original);
+
+    // The undo record shares with the state after the change what the change left alone.
+    Edit([&] { model.Doc()->Find(wall)->Edit([](ElementData& data) { data.Get<headless::Top>()->offset = 900; }); });
+    EXPECT_EQ(model.Data(wall).Get<headless::Top>()->offset, 900);
+    EXPECT_EQ(model.Data(wall).relationIds, original.relationIds);
+    ASSERT_TRUE(model.Doc()->Undo());
+    EXPECT_EQ(model.Data(wall), original);
 }

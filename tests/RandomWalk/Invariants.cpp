@@ -67,15 +67,16 @@ const char* BrokenTie(const Model& model, ElementId id, const ElementData& data)
 
     const ElementData& first = model.Data(pRelation->first);
     const ElementData& second = model.Data(pRelation->second);
-    if (data.kind == Kind::Opening &&
-        !(first.hostId == pRelation->second && Lists(first.openingIds, id) && Lists(second.openingIds, id)))
+    if (data.kind == Kind::Opening && !(first.hostId == pRelation->second && Lists(first.relationIds->openingIds, id) &&
+                                        Lists(second.relationIds->openingIds, id)))
         return "an opening and its wall know each other";
     if (data.kind == Kind::Opening && second.kind != Kind::Instance)
         return "only building elements have openings";
     if (data.kind == Kind::Join && !Meet(*pRelation, *first.AsCurve(), *second.AsCurve()))
         return "joined elements meet";
-    if (data.kind == Kind::Join && !(Lists(first.joinIds[static_cast<int>(pRelation->firstPosition)], id) &&
-                                     Lists(second.joinIds[static_cast<int>(pRelation->secondPosition)], id)))
+    if (data.kind == Kind::Join &&
+        !(Lists(first.relationIds->joinIds[static_cast<int>(pRelation->firstPosition)], id) &&
+          Lists(second.relationIds->joinIds[static_cast<int>(pRelation->secondPosition)], id)))
         return "joined elements know their join";
     return nullptr;
 }

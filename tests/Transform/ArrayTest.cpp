@@ -247,7 +247,7 @@ TEST_F(LinearArray, EndsForADoorWhereItWouldLeaveItsWallAndGoesOnForTheRest)
     ASSERT_THAT(columnIds, SizeIs(5));
     EXPECT_THAT(PlaceOf(columnIds.back()), IsAt({8000, 9000}));
     EXPECT_THAT(model.Ids(BuiltIn::BICU_NEW_DOOR), SizeIs(3));
-    EXPECT_THAT(model.Data(wall).openingIds, SizeIs(3));
+    EXPECT_THAT(model.Data(wall).relationIds->openingIds, SizeIs(3));
     EXPECT_THAT(errors, ElementsAre(Pair(door, L"门窗洞口超出了所在墙的范围")));
 }
 

@@ -70,7 +70,7 @@ TEST_F(Copy, ARefusedMoveLeavesNoCopyBehind)
     Start({door});
     Draw({0, 3000}, {2000, 3000});
     EXPECT_THAT(PlaceOf(model.Ids(BuiltIn::BICU_NEW_DOOR).at(1)), IsAt({3000, 0}));
-    EXPECT_THAT(model.Data(wall).openingIds, SizeIs(2));
+    EXPECT_THAT(model.Data(wall).relationIds->openingIds, SizeIs(2));
 }
 
 TEST_F(Copy, CoincidingPointsCopyInPlaceAndSayWhy)

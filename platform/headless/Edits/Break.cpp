@@ -38,8 +38,7 @@ kort::BreakElementResult kort::BreakUtils::BreakElement(IDocument* pDoc, Element
 
     ElementData second = pElement->Data();
     second.location = pieces->second;
-    second.joinIds = {};
-    second.openingIds.clear();
+    second.relationIds = {};
     Element& piece = *pElement->Doc().Add(std::move(second));
     pElement->Edit([&](ElementData& data) { data.location = pieces->first; });
     behavior.OnBroken(*pElement, piece);
@@ -92,7 +91,7 @@ void StructureGradientWallBreakBehavior::OnBroken(IElement& first, IElement& sec
             pOpening && FitsOn(*pOpening, *piece.Data().AsCurve()))
         {
             moving.push_back(pHosted);
-            std::ranges::copy(pHosted->Data().openingIds, std::back_inserter(oldRelationIds));
+            std::ranges::copy(pHosted->Data().relationIds->openingIds, std::back_inserter(oldRelationIds));
         }
     }
     // All at once, so that a wall with many openings is changed once.

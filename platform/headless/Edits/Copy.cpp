@@ -118,7 +118,7 @@ ElementIds Copy(Document& document, const ElementIds& ids, const ElementIdMap& p
             data.viewId = viewId;
         Element* pCopy = document.Add(std::move(data));
         if (const ElementData& source = pSource->Data();
-            source.hostId.IsValid() && !copyIds.contains(source.hostId) && !source.openingIds.empty())
+            source.hostId.IsValid() && !copyIds.contains(source.hostId) && !source.relationIds->openingIds.empty())
             guests.push_back(pCopy);
     }
     // An opening that is copied without its wall goes into the same wall.

@@ -232,7 +232,7 @@ void Document::ListOpening(Element& element, ElementId openingId)
     if (Record* pRecord = Touch(element))
         pRecord->opBefore = MakeOwner<ElementData>(element.Data());
     // No index and no shape depends on that list.
-    element.m_data.openingIds.push_back(openingId);
+    element.m_data.relationIds.Edit().openingIds.push_back(openingId);
 }
 
 /// With data, the element's own is swapped with it.

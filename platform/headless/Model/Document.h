@@ -185,8 +185,8 @@ private:
     /// By id, counted from the first.
     std::vector<kort::OwnerPtr<Element>> m_elements;
     /// These two list every element that may exist, and are filtered when read. Freed elements leave them together,
-    /// once the lists hold as many of them as of the others, so that reading them follows the document rather than every element
-    /// that it has ever made.
+    /// once the lists hold as many of them as of the others, so that reading them follows the document rather than
+    /// every element that it has ever made.
     std::map<Kind, ElementIds> m_idsByKind;
     std::map<const UniIdentity*, ElementIds> m_idsByCategory;
     std::size_t m_listedCount = 0;

@@ -88,9 +88,13 @@ std::array<ElementId, 4> ElementData::Dependencies() const
 void ElementData::MapReferences(const std::function<ElementId(ElementId)>& map)
 {
     ForEachReferenceOf(*this, [&](ElementId& id) { id = map(id); });
-    for (ElementIds& ids : joinIds)
-        std::erase(ids, ElementId::InvalidID);
-    std::erase(openingIds, ElementId::InvalidID);
+    if (relationIds.IsSet())
+    {
+        RelationIds& lists = relationIds.Edit();
+        for (ElementIds& ids : lists.joinIds)
+            std::erase(ids, ElementId::InvalidID);
+        std::erase(lists.openingIds, ElementId::InvalidID);
+    }
     if (ViewData* pView = Get<ViewData>())
     {
         kort::ElementIdSet hiddenIds;
@@ -104,7 +108,7 @@ void ElementData::MapReferences(const std::function<ElementId(ElementId)>& map)
 void swap(ElementData& a, ElementData& b) noexcept
 {
     // Grown by a member? Swap that one too.
-    static_assert(sizeof(ElementData) == 512);
+    static_assert(sizeof(ElementData) == 328);
     using std::swap;
     swap(a.kind, b.kind);
     swap(a.traits, b.traits);
@@ -122,8 +126,7 @@ void swap(ElementData& a, ElementData& b) noexcept
     swap(a.hostId, b.hostId);
     swap(a.ownerId, b.ownerId);
     swap(a.sourceId, b.sourceId);
-    swap(a.joinIds, b.joinIds);
-    swap(a.openingIds, b.openingIds);
+    swap(a.relationIds, b.relationIds);
     swap(a.parameters, b.parameters);
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 #include <variant>
 
 namespace headless
@@ -201,6 +202,85 @@ struct GripIndex
 /// What only some kinds have. The text is a family configuration's load text; the identity is a parameter definition's.
 using Detail = std::variant<std::monostate, Top, Relation, ViewData, FamilyTypes, GripIndex, std::wstring, UniIdentity>;
 
+/// The relations that an element lists: its joins, by `kort::JoinPosition`, and the openings in it.
+struct RelationIds
+{
+    std::array<ElementIds, 3> joinIds;
+    ElementIds openingIds;
+
+    friend bool operator==(const RelationIds&, const RelationIds&) = default;
+};
+
+/// A part of a state that most elements leave as it is made, kept apart from the rest: until it is set, it costs the
+/// state a pointer. A copy of the state shares it with the original until one of them changes it, so that copying,
+/// comparing or swapping a state reads it only where it differs. The count of sharers is not atomic: a document and
+/// its states belong to one thread.
+template <class T>
+class Apart
+{
+public:
+    Apart() = default;
+    /// From what the value can be made of, such as one kind of detail.
+    template <class U, std::enable_if_t<
+                           !std::is_same_v<std::remove_cvref_t<U>, Apart> && std::is_constructible_v<T, U&&>, int> = 0>
+    Apart(U&& value) : m_pBox(new Box{.value = T(std::forward<U>(value))})
+    {
+    }
+    Apart(const Apart& other) noexcept : m_pBox(other.m_pBox)
+    {
+        if (m_pBox)
+            ++m_pBox->sharers;
+    }
+    Apart(Apart&& other) noexcept : m_pBox(std::exchange(other.m_pBox, nullptr)) {}
+    Apart& operator=(Apart other) noexcept
+    {
+        swap(*this, other);
+        return *this;
+    }
+    ~Apart() { Leave(); }
+
+    const T& operator*() const { return m_pBox ? m_pBox->value : Unset(); }
+    const T* operator->() const { return &**this; }
+    bool IsSet() const { return m_pBox != nullptr; }
+    /// The value to change, this state's own: set to the one that it stands for if it was not set, and parted from the
+    /// states that shared it.
+    T& Edit()
+    {
+        if (!m_pBox || m_pBox->sharers > 1)
+        {
+            Box* pOwn = new Box{.value = **this};
+            Leave();
+            m_pBox = pOwn;
+        }
+        return m_pBox->value;
+    }
+
+    friend bool operator==(const Apart& a, const Apart& b) { return a.m_pBox == b.m_pBox || *a == *b; }
+    friend void swap(Apart& a, Apart& b) noexcept { std::swap(a.m_pBox, b.m_pBox); }
+
+private:
+    struct Box
+    {
+        std::size_t sharers = 1;
+        T value;
+    };
+
+    static const T& Unset()
+    {
+        static const T value;
+        return value;
+    }
+
+    void Leave() noexcept
+    {
+        if (m_pBox && --m_pBox->sharers == 0)
+            delete m_pBox;
+        m_pBox = nullptr;
+    }
+
+    Box* m_pBox = nullptr;
+};
+
 using ParameterValue = std::variant<double, std::wstring, ElementId>;
 /// By definition.
 using ParameterValues = std::map<ElementId, ParameterValue>;
@@ -221,7 +301,7 @@ struct KORT_API ElementData
     double width = 0;
     double height = 0;
     PlaneTie base;
-    Detail detail;
+    Apart<Detail> detail;
 
     ElementId typeId;
     ElementId storeyId;
@@ -232,9 +312,7 @@ struct KORT_API ElementData
     ElementId ownerId;
     /// What a reference plane was made from.
     ElementId sourceId;
-    /// By `kort::JoinPosition`.
-    std::array<ElementIds, 3> joinIds;
-    ElementIds openingIds;
+    Apart<RelationIds> relationIds;
     /// By the id of the definition.
     ParameterValues parameters;
 
@@ -246,12 +324,12 @@ struct KORT_API ElementData
     template <class T>
     const T* Get() const
     {
-        return std::get_if<T>(&detail);
+        return std::get_if<T>(&*detail);
     }
     template <class T>
     T* Get()
     {
-        return std::get_if<T>(&detail);
+        return std::holds_alternative<T>(*detail) ? std::get_if<T>(&detail.Edit()) : nullptr;
     }
 
     /// The location points: see `kort::IElementPosition`.
@@ -294,9 +372,20 @@ private:
         for (auto* pId :
              {&data.base.id, &data.typeId, &data.storeyId, &data.viewId, &data.hostId, &data.ownerId, &data.sourceId})
             one(*pId);
-        for (auto& ids : data.joinIds)
-            std::ranges::for_each(ids, one);
-        std::ranges::for_each(data.openingIds, one);
+        if (data.relationIds.IsSet())
+        {
+            auto& lists = [&]() -> auto&
+            {
+                if constexpr (std::is_const_v<Data>)
+                    return *data.relationIds;
+                else
+                    return data.relationIds.Edit();
+            }
+            ();
+            for (auto& ids : lists.joinIds)
+                std::ranges::for_each(ids, one);
+            std::ranges::for_each(lists.openingIds, one);
+        }
         for (auto& [definitionId, value] : data.parameters)
             if (auto* pId = std::get_if<ElementId>(&value))
                 one(*pId);

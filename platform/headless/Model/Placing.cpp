@@ -235,7 +235,7 @@ std::optional<std::vector<Location>> Images(const std::vector<Element*>& element
     const bool keepsUpright = Vector3dUtils::IsEqual(matrix.MapVector(Vector3d::UnitZ), Vector3d::UnitZ, ANGLE_EPS);
     std::unordered_set<ElementId> hostIds;
     for (const Element* pElement : elements)
-        if (!pElement->Data().openingIds.empty())
+        if (!pElement->Data().relationIds->openingIds.empty())
             hostIds.insert(pElement->Id());
 
     const auto refuse = [&](const wchar_t* reason) {

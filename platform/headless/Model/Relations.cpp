@@ -49,34 +49,37 @@ private:
 
     ElementIds GetJoinIds(JoinPosition position) const override
     {
-        return IsPosition(position) ? Data().joinIds[IndexOf(position)] : ElementIds();
+        return IsPosition(position) ? Data().relationIds->joinIds[IndexOf(position)] : ElementIds();
     }
 
     void SetJoinIds(JoinPosition position, const ElementIds& ids) override
     {
         if (IsPosition(position))
-            m_element.Edit([&](ElementData& data) { data.joinIds[IndexOf(position)] = OnlyOfKind(ids, Kind::Join); });
+            m_element.Edit([&](ElementData& data) {
+                data.relationIds.Edit().joinIds[IndexOf(position)] = OnlyOfKind(ids, Kind::Join);
+            });
     }
 
     void AddJoin(ElementId joinId, JoinPosition position) override
     {
         m_element.Edit([&](ElementData& data) {
-            ElementIds& ids = data.joinIds[IndexOf(IsPosition(position) ? position : JoinPosition::Middle)];
+            ElementIds& ids =
+                data.relationIds.Edit().joinIds[IndexOf(IsPosition(position) ? position : JoinPosition::Middle)];
             if (std::ranges::find(ids, joinId) == ids.end())
                 ids.push_back(joinId);
         });
     }
 
-    ElementIds GetOpeningIds() const override { return Data().openingIds; }
+    ElementIds GetOpeningIds() const override { return Data().relationIds->openingIds; }
 
     void SetOpeningIds(const ElementIds& ids) override
     {
-        m_element.Edit([&](ElementData& data) { data.openingIds = OnlyOfKind(ids, Kind::Opening); });
+        m_element.Edit([&](ElementData& data) { data.relationIds.Edit().openingIds = OnlyOfKind(ids, Kind::Opening); });
     }
 
     void AddOpening(ElementId openingId) override
     {
-        if (std::ranges::find(Data().openingIds, openingId) == Data().openingIds.end())
+        if (std::ranges::find(Data().relationIds->openingIds, openingId) == Data().relationIds->openingIds.end())
             m_element.Doc().ListOpening(m_element, openingId);
     }
 };
@@ -106,7 +109,7 @@ std::optional<Relation> JoinAt(const Element& attaching, JoinPosition end, const
 bool HasJoin(const Element& attaching, const Relation& join)
 {
     const Relation reverse{join.second, join.first, join.secondPosition, join.firstPosition};
-    return std::ranges::any_of(attaching.Data().joinIds[IndexOf(join.firstPosition)], [&](ElementId id) {
+    return std::ranges::any_of(attaching.Data().relationIds->joinIds[IndexOf(join.firstPosition)], [&](ElementId id) {
         const Relation& existing = *attaching.Doc().Find(id)->Data().Get<Relation>();
         return existing == join || existing == reverse;
     });
@@ -123,8 +126,11 @@ void JoinEnds(Element& attaching, Element& attached)
             {.kind = Kind::Join, .pCategory = Intern(Categories::BICU_INSTANCE_JOIN), .detail = *join});
         if (!pJoin)
             return;
-        attaching.Edit([&](ElementData& data) { data.joinIds[IndexOf(end)].push_back(pJoin->Id()); });
-        attached.Edit([&](ElementData& data) { data.joinIds[IndexOf(join->secondPosition)].push_back(pJoin->Id()); });
+        attaching.Edit(
+            [&](ElementData& data) { data.relationIds.Edit().joinIds[IndexOf(end)].push_back(pJoin->Id()); });
+        attached.Edit([&](ElementData& data) {
+            data.relationIds.Edit().joinIds[IndexOf(join->secondPosition)].push_back(pJoin->Id());
+        });
     }
 }
 
@@ -256,7 +262,7 @@ Element* FindBody(const IDocument* pDoc, ElementId id)
 void PutInHost(Element& opening, Element& host)
 {
     Document& document = opening.Doc();
-    Erase(document, opening.Data().openingIds);
+    Erase(document, opening.Data().relationIds->openingIds);
     const Element* pRelation = document.Add({.kind = Kind::Opening,
                                              .pCategory = Intern(Categories::BICU_ELEMENT_OPENING),
                                              .detail = Relation{opening.Id(), host.Id()}});
@@ -264,7 +270,7 @@ void PutInHost(Element& opening, Element& host)
         return;
     opening.Edit([&](ElementData& data) {
         data.hostId = host.Id();
-        data.openingIds.push_back(pRelation->Id());
+        data.relationIds.Edit().openingIds.push_back(pRelation->Id());
     });
     document.ListOpening(host, pRelation->Id());
 }
@@ -277,7 +283,7 @@ bool HasJoinableShape(const ElementData& data)
 ElementIds JoinIdsOf(const Element& element)
 {
     ElementIds all;
-    for (const ElementIds& ids : element.Data().joinIds)
+    for (const ElementIds& ids : element.Data().relationIds->joinIds)
         all.insert(all.end(), ids.begin(), ids.end());
     return all;
 }

@@ -204,7 +204,7 @@ TEST_F(OffsetRun, AWallBetweenTangentArcsEndsOnThemHoweverItWasDrawn)
         host.Click(at + Vector3d{2000, -1480});
         EXPECT_THAT(CurveOf(ids[0]),
                     IsEitherWay(Line(at + Vector3d{-reach, -1000}, at + Vector3d{4000 + reach, -1000})));
-        EXPECT_THAT(model.Data(ids[0]).joinIds, ElementsAre(SizeIs(1), SizeIs(1), IsEmpty()));
+        EXPECT_THAT(model.Data(ids[0]).relationIds->joinIds, ElementsAre(SizeIs(1), SizeIs(1), IsEmpty()));
     }
 }
 

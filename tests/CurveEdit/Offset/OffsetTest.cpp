@@ -88,7 +88,7 @@ TEST_F(Offset, AJoiningMoveRefusedAsTooShortLeavesTheNextRotationToRebuildJoins)
     for (const Vector3d& click : {Vector3d{4000, 0}, Vector3d{2000, 3000}, Vector3d{4000, 3606}})
         host.Click(click);
     EXPECT_EQ(vy::VyProfileLineLengthTypeManager::Get()->GetProfileLineLengthType(), vy::ProfileLineLengthType::Normal);
-    EXPECT_THAT(model.Data(triangle[1]).joinIds, Contains(Not(IsEmpty())));
+    EXPECT_THAT(model.Data(triangle[1]).relationIds->joinIds, Contains(Not(IsEmpty())));
 }
 
 TEST_F(Offset, MovesLinesAndArcsToThePreviewWhicheverWayTheyWereDrawn)
@@ -334,7 +334,7 @@ TEST_F(Offset, ANeighbourIsNeverDrawnBackFromAnotherWallNorDrawnOutAlongOne)
 
     moveTo(500);
     EXPECT_THAT(CurveOf(partition), Runs({4000, 0}, {4000, 3000}));
-    EXPECT_THAT(model.Data(partition).joinIds, ElementsAre(SizeIs(1), SizeIs(2), SizeIs(1)));
+    EXPECT_THAT(model.Data(partition).relationIds->joinIds, ElementsAre(SizeIs(1), SizeIs(2), SizeIs(1)));
     EXPECT_THAT(CurveOf(outer[5]), Runs({0, 3000}, {0, 500}));
     host.Undo();
     moveTo(-500);
@@ -369,7 +369,7 @@ TEST_F(Offset, TreatsWhatIsHostedAsAMoveDoes)
     Start(L"500");
     host.Click({1000, 2020});
     EXPECT_THAT(model.Curves(BuiltIn::BICU_TRENCH), ElementsAre(trenchAt(2000, 1000), trenchAt(2500, 1000)));
-    EXPECT_THAT(model.Data(plane).openingIds, IsEmpty());
+    EXPECT_THAT(model.Data(plane).relationIds->openingIds, IsEmpty());
     ExpectOneUndoStep(L"偏移", before);
 
     host.SwitchView(model, model.Elevation());
