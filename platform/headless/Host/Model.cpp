@@ -284,7 +284,7 @@ ElementId Model::AddAssembly(const ElementIds& itemIds)
 
 ElementId Model::AddGrip(ElementId masterId, int index)
 {
-    return Add({.kind = Kind::Grip, .detail = GripIndex{index}, .ownerId = masterId});
+    return Add({.kind = Kind::Grip, .ownerId = masterId, .detail = GripIndex{index}});
 }
 
 void Model::SetParameter(ElementId id, const UniIdentity& definition, const ParameterValue& value)

@@ -278,8 +278,9 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
             note(m_held, id);
     if (const Top* pTop = data.Get<Top>())
         note(m_attached, pTop->plateId);
-    if (element.Is(Kind::Grip))
-        note(m_grips, element.Data().ownerId);
+    // A grip is told by its detail, which was read above, rather than by its kind, which lies apart.
+    if (data.Get<GripIndex>())
+        note(m_grips, data.ownerId);
 }
 
 // The index is brought up to date when it is read and when a transaction, a rollback or an undo ends, so that an

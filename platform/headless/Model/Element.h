@@ -103,7 +103,8 @@ private:
     bool IsPinned() const override { return m_data.Has(Trait::Pinned); }
     bool IsShown() const override { return !m_data.Has(Trait::Hidden); }
     const kort::IGraphicsElementShape* GetGraphicsShape() const override;
-    void Refresh() override { m_opShape.reset(); }
+    /// Final, so that the document's pass over many elements drops their graphics without reading their classes.
+    void Refresh() final { m_opShape.reset(); }
 
     Components& GetComponents() const { return m_components; }
 

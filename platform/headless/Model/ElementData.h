@@ -301,7 +301,6 @@ struct KORT_API ElementData
     double width = 0;
     double height = 0;
     PlaneTie base;
-    Apart<Detail> detail;
 
     ElementId typeId;
     ElementId storeyId;
@@ -312,6 +311,8 @@ struct KORT_API ElementData
     ElementId ownerId;
     /// What a reference plane was made from.
     ElementId sourceId;
+    /// After the ids, with which an element's ties are read from it.
+    Apart<Detail> detail;
     Apart<RelationIds> relationIds;
     /// By the id of the definition.
     ParameterValues parameters;
