@@ -47,6 +47,12 @@ public:
     /// Marks the element as met in a walk that has its own number: see `Document::NewWalk`. False when it was met
     /// there already.
     bool Meet(std::uint64_t walk) const { return std::exchange(m_metIn, walk) != walk; }
+    /// Asks the memory, without waiting for it, for what a restore reads of the element: its existence and its ties.
+    void Prefetch() const
+    {
+        __builtin_prefetch(&m_exists);
+        __builtin_prefetch(&m_data.hostId);
+    }
 
     /// The graphics in model coordinates, with numbered nodes and a box; null when there are none.
     virtual const kort::IGraphicsElementShape* Shape() const;

@@ -178,8 +178,14 @@ ElementIds Document::Restore(std::vector<Record>& records)
 {
     // What goes is noted on the way: one more pass over many elements costs more than the restoring itself.
     ElementIds goneIds;
-    for (Record& record : records)
+    // Restoring waits on each element's state, which a long step no longer finds in the cache: the element a few
+    // records on is asked for while this one is restored.
+    constexpr std::size_t AHEAD = 8;
+    for (std::size_t i = 0; i < records.size(); ++i)
     {
+        if (i + AHEAD < records.size())
+            records[i + AHEAD].pElement->Prefetch();
+        Record& record = records[i];
         const bool exists = std::exchange(record.existed, record.pElement->m_exists);
         SetState(*record.pElement, exists, record.opBefore.get());
         if (!exists)
