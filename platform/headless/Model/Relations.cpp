@@ -123,7 +123,7 @@ void JoinEnds(Element& attaching, Element& attached)
         if (!join || HasJoin(attaching, *join))
             continue;
         const Element* pJoin = attaching.Doc().Add(
-            {.kind = Kind::Join, .pCategory = Intern(Categories::BICU_INSTANCE_JOIN), .detail = *join});
+            {.kind = Kind::Join, .detail = *join, .pCategory = Intern(Categories::BICU_INSTANCE_JOIN)});
         if (!pJoin)
             return;
         attaching.Edit(
@@ -264,8 +264,8 @@ void PutInHost(Element& opening, Element& host)
     Document& document = opening.Doc();
     Erase(document, opening.Data().relationIds->openingIds);
     const Element* pRelation = document.Add({.kind = Kind::Opening,
-                                             .pCategory = Intern(Categories::BICU_ELEMENT_OPENING),
-                                             .detail = Relation{opening.Id(), host.Id()}});
+                                             .detail = Relation{opening.Id(), host.Id()},
+                                             .pCategory = Intern(Categories::BICU_ELEMENT_OPENING)});
     if (!pRelation)
         return;
     opening.Edit([&](ElementData& data) {
