@@ -296,8 +296,13 @@ void Document::IndexExtent(Element& element, bool isDataSwapped)
 
 BoxIndex& Document::Extents() const
 {
-    for (const ElementId id : std::exchange(m_unindexedIds, {}))
+    const ElementIds ids = std::exchange(m_unindexedIds, {});
+    for (std::size_t i = 0; i < ids.size(); ++i)
     {
+        if (i + AHEAD < ids.size())
+            if (const Element* pAhead = m_elements[ids[i + AHEAD].AsInt64() - m_firstId].get())
+                pAhead->PrefetchExtent();
+        const ElementId id = ids[i];
         Element* pElement = m_elements[id.AsInt64() - m_firstId].get();
         if (!pElement)
             continue;

@@ -104,6 +104,10 @@ public:
     Services& GetServices() const { return *m_opServices; }
 
 private:
+    /// A pass over more elements than the cache holds waits on each of them: it asks the memory for the element this
+    /// many places on while it works on one.
+    static constexpr std::size_t AHEAD = 8;
+
     /// How to take back what one transaction did to one element.
     struct Record
     {

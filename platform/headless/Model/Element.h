@@ -53,6 +53,14 @@ public:
         __builtin_prefetch(&m_exists);
         __builtin_prefetch(&m_data.hostId);
     }
+    /// The same, for what filing its box reads: its existence, its location and its place in the index.
+    void PrefetchExtent() const
+    {
+        __builtin_prefetch(&m_exists);
+        __builtin_prefetch(&m_data.location);
+        __builtin_prefetch(reinterpret_cast<const char*>(&m_data.location) + sizeof(m_data.location) - 1);
+        __builtin_prefetch(&m_place);
+    }
 
     /// The graphics in model coordinates, with numbered nodes and a box; null when there are none.
     virtual const kort::IGraphicsElementShape* Shape() const;

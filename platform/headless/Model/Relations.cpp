@@ -224,7 +224,11 @@ void Settle(Document& document)
     for (Element* pTouched : document.Touched())
     {
         settle(*pTouched);
-        for (Element* pDependent : document.Dependents(pTouched->Id()))
+        const std::vector<Element*> dependents = document.Dependents(pTouched->Id());
+        // The memory is asked for the relations of all of them before the first is read.
+        for (const Element* pDependent : dependents)
+            __builtin_prefetch(&pDependent->Data().detail);
+        for (Element* pDependent : dependents)
             settle(*pDependent);
     }
 }

@@ -52,7 +52,12 @@ ElementId Document::Services::GetGraphicsStyleId(const UniIdentity& category)
 
 ElementIds Document::Services::GetDependentIds(ElementId id) const
 {
-    return document.NeededBy(id);
+    ElementIds ids = document.NeededBy(id);
+    // The caller is about to read each of them through its interface: the memory is asked for all of them at once.
+    for (const ElementId dependentId : ids)
+        if (const Element* pElement = document.Find(dependentId))
+            __builtin_prefetch(static_cast<const IElement*>(pElement));
+    return ids;
 }
 
 ElementIds Document::Services::GetReferencedIds(ElementId id) const

@@ -178,9 +178,6 @@ ElementIds Document::Restore(std::vector<Record>& records)
 {
     // What goes is noted on the way: one more pass over many elements costs more than the restoring itself.
     ElementIds goneIds;
-    // Restoring waits on each element's state, which a long step no longer finds in the cache: the element a few
-    // records on is asked for while this one is restored.
-    constexpr std::size_t AHEAD = 8;
     for (std::size_t i = 0; i < records.size(); ++i)
     {
         if (i + AHEAD < records.size())
@@ -248,8 +245,15 @@ ElementIdSet Document::UnrecordedOwners(const std::vector<Record>& records) cons
     const auto hadOwner = [](const Record& record) { return record.opBefore && record.opBefore->ownerId.IsValid(); };
     if (m_held.empty() && m_grips.empty() && std::ranges::none_of(records, hadOwner))
         return ids;
-    for (const Record& record : records)
+    for (std::size_t i = 0; i < records.size(); ++i)
     {
+        if (i + AHEAD < records.size())
+        {
+            records[i + AHEAD].pElement->Prefetch();
+            if (const ElementData* pBefore = records[i + AHEAD].opBefore.get())
+                __builtin_prefetch(&pBefore->ownerId);
+        }
+        const Record& record = records[i];
         if (record.pElement->Is(Kind::Grip))
             continue;
         for (const ElementId id :
