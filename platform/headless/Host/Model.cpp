@@ -59,11 +59,11 @@ const FamilyDefinition& WindowFamily()
 IFamily* LoadFamily(IDocument& document, const FamilyDefinition& definition)
 {
     Document& target = *Document::From(&document);
-    target.Add({.kind = Kind::FamilyConfig, .detail = definition.loadText, .name = definition.name});
+    target.Add({.kind = Kind::FamilyConfig, .name = definition.name, .detail = definition.loadText});
     return quick_cast<IFamily>(target.Add({.kind = Kind::Family,
-                                           .detail = definition.types,
                                            .pCategory = Intern(definition.category),
-                                           .name = definition.name}));
+                                           .name = definition.name,
+                                           .detail = definition.types}));
 }
 
 Model::Model(DocumentKind kind)
@@ -127,8 +127,8 @@ ElementId Model::AddLevel(double elevation, Traits traits)
 ElementId Model::AddView(ModelViewType type, ElementId levelId, const Vector3d& direction)
 {
     return Add({.kind = Kind::View,
-                .detail = ViewData{type, direction.Normalized(), STOREY_HEIGHT, {}},
-                .base = TieTo(*Doc(), levelId)});
+                .base = TieTo(*Doc(), levelId),
+                .detail = ViewData{type, direction.Normalized(), STOREY_HEIGHT, {}}});
 }
 
 ElementId Model::AddLine(const Vector3d& start, const Vector3d& end)
@@ -284,7 +284,7 @@ ElementId Model::AddAssembly(const ElementIds& itemIds)
 
 ElementId Model::AddGrip(ElementId masterId, int index)
 {
-    return Add({.kind = Kind::Grip, .detail = GripIndex{index}, .ownerId = masterId});
+    return Add({.kind = Kind::Grip, .ownerId = masterId, .detail = GripIndex{index}});
 }
 
 void Model::SetParameter(ElementId id, const UniIdentity& definition, const ParameterValue& value)

@@ -278,7 +278,8 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
             note(m_held, id);
     if (const Top* pTop = data.Get<Top>())
         note(m_attached, pTop->plateId);
-    if (data.kind == Kind::Grip)
+    // A grip is told by its detail, which was read above, rather than by its kind, which lies apart.
+    if (data.Get<GripIndex>())
         note(m_grips, data.ownerId);
 }
 

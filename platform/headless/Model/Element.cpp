@@ -54,7 +54,7 @@ Element* Element::From(const IElement* pElement)
 }
 
 Element::Element(Document& document, ElementId id, ElementData&& data)
-    : m_id(id), m_isPlaceless(IsPlaceless(data)), m_data(std::move(data)), m_document(document)
+    : m_document(document), m_id(id), m_isPlaceless(IsPlaceless(data)), m_data(std::move(data))
 {
 }
 

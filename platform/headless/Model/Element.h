@@ -122,23 +122,22 @@ private:
 
     Components& GetComponents() const { return m_components; }
 
-    // What a pass over many elements reads of each, its id, existence, walk, kind and relation, lies at the start.
+    Document& m_document;
     ElementId m_id;
-    /// The last walk over elements that met it.
-    mutable std::uint64_t m_metIn = 0;
     bool m_exists = false;
     /// Of the state, kept beside the existence: the elements that a move asks for a position without having one, as
     /// joins are, then answer without reading their state or their components.
     bool m_isPlaceless = false;
-    /// Changed since it was last filed there.
-    bool m_isUnindexed = false;
-    ElementData m_data;
-    Document& m_document;
     /// The last transaction that took a before-image.
     std::uint64_t m_recordedIn = 0;
+    /// The last walk over elements that met it.
+    mutable std::uint64_t m_metIn = 0;
     /// In the document's index, while the element has a location and may exist again.
     std::optional<BoxIndex::Place> m_place;
+    /// Changed since it was last filed there.
+    bool m_isUnindexed = false;
     mutable kort::OwnerPtr<kort::IGraphicsElementShape> m_opShape;
+    ElementData m_data;
     /// After the state, so that what a change or an undo reads of the element lies as close together as it did.
     mutable Components m_components;
 };

@@ -108,7 +108,7 @@ void ElementData::MapReferences(const std::function<ElementId(ElementId)>& map)
 void swap(ElementData& a, ElementData& b) noexcept
 {
     // Grown by a member? Swap that one too.
-    static_assert(sizeof(ElementData) == 360);
+    static_assert(sizeof(ElementData) == 328);
     using std::swap;
     swap(a.kind, b.kind);
     swap(a.traits, b.traits);

@@ -199,6 +199,18 @@ struct GripIndex
     friend bool operator==(const GripIndex&, const GripIndex&) = default;
 };
 
+/// What only some kinds have. The text is a family configuration's load text; the identity is a parameter definition's.
+using Detail = std::variant<std::monostate, Top, Relation, ViewData, FamilyTypes, GripIndex, std::wstring, UniIdentity>;
+
+/// The relations that an element lists: its joins, by `kort::JoinPosition`, and the openings in it.
+struct RelationIds
+{
+    std::array<ElementIds, 3> joinIds;
+    ElementIds openingIds;
+
+    friend bool operator==(const RelationIds&, const RelationIds&) = default;
+};
+
 /// A part of a state that most elements leave as it is made, kept apart from the rest: until it is set, it costs the
 /// state a pointer. A copy of the state shares it with the original until one of them changes it, so that copying,
 /// comparing or swapping a state reads it only where it differs. The count of sharers is not atomic: a document and
@@ -269,39 +281,15 @@ private:
     Box* m_pBox = nullptr;
 };
 
-/// What only some kinds have. The text is a family configuration's load text; the identity is a parameter definition's.
-/// A relation lies in the state, where a commit reads it for each join of what was changed without another load; the
-/// larger kinds lie apart.
-using Detail = std::variant<std::monostate, Apart<Top>, Relation, Apart<ViewData>, Apart<FamilyTypes>, GripIndex,
-                            Apart<std::wstring>, Apart<UniIdentity>>;
-
-/// Whether `Detail` keeps a `T` apart.
-template <class T, class Variant = Detail>
-constexpr bool IS_APART = false;
-template <class T, class... Kinds>
-constexpr bool IS_APART<T, std::variant<Kinds...>> = (std::is_same_v<Apart<T>, Kinds> || ...);
-
-/// The relations that an element lists: its joins, by `kort::JoinPosition`, and the openings in it.
-struct RelationIds
-{
-    std::array<ElementIds, 3> joinIds;
-    ElementIds openingIds;
-
-    friend bool operator==(const RelationIds&, const RelationIds&) = default;
-};
-
 using ParameterValue = std::variant<double, std::wstring, ElementId>;
 /// By definition.
 using ParameterValues = std::map<ElementId, ParameterValue>;
 
-/// The whole lasting state of an element, as a plain value: a copy of it is a before-image, which shares with it only
-/// the parts kept `Apart` that neither has changed.
+/// The whole lasting state of an element, as a plain value: a copy of it is a before-image, and shares nothing.
 struct KORT_API ElementData
 {
     Kind kind = Kind::Instance;
     Traits traits;
-    Detail detail;
-    Apart<RelationIds> relationIds;
     /// Interned; never null.
     const UniIdentity* pCategory = &UniIdentity::InvalidUid;
     std::wstring name;
@@ -323,6 +311,9 @@ struct KORT_API ElementData
     ElementId ownerId;
     /// What a reference plane was made from.
     ElementId sourceId;
+    /// After the ids, with which an element's ties are read from it.
+    Apart<Detail> detail;
+    Apart<RelationIds> relationIds;
     /// By the id of the definition.
     ParameterValues parameters;
 
@@ -334,29 +325,12 @@ struct KORT_API ElementData
     template <class T>
     const T* Get() const
     {
-        if constexpr (IS_APART<T>)
-        {
-            const Apart<T>* pApart = std::get_if<Apart<T>>(&detail);
-            return pApart ? &**pApart : nullptr;
-        }
-        else
-        {
-            return std::get_if<T>(&detail);
-        }
+        return std::get_if<T>(&*detail);
     }
-    /// The detail to change, parted from the states that share it.
     template <class T>
     T* Get()
     {
-        if constexpr (IS_APART<T>)
-        {
-            Apart<T>* pApart = std::get_if<Apart<T>>(&detail);
-            return pApart ? &pApart->Edit() : nullptr;
-        }
-        else
-        {
-            return std::get_if<T>(&detail);
-        }
+        return std::holds_alternative<T>(*detail) ? std::get_if<T>(&detail.Edit()) : nullptr;
     }
 
     /// The location points: see `kort::IElementPosition`.

@@ -48,7 +48,7 @@ public:
             return ElementId::InvalidID;
         if (!FindId(opDefinition->GetUid()).IsValid())
             m_document.Add(
-                {.kind = Kind::ParameterDefinition, .detail = opDefinition->GetUid(), .name = opDefinition->GetName()});
+                {.kind = Kind::ParameterDefinition, .name = opDefinition->GetName(), .detail = opDefinition->GetUid()});
         return FindId(opDefinition->GetUid());
     }
 

@@ -123,7 +123,7 @@ void JoinEnds(Element& attaching, Element& attached)
         if (!join || HasJoin(attaching, *join))
             continue;
         const Element* pJoin = attaching.Doc().Add(
-            {.kind = Kind::Join, .detail = *join, .pCategory = Intern(Categories::BICU_INSTANCE_JOIN)});
+            {.kind = Kind::Join, .pCategory = Intern(Categories::BICU_INSTANCE_JOIN), .detail = *join});
         if (!pJoin)
             return;
         attaching.Edit(
@@ -268,8 +268,8 @@ void PutInHost(Element& opening, Element& host)
     Document& document = opening.Doc();
     Erase(document, opening.Data().relationIds->openingIds);
     const Element* pRelation = document.Add({.kind = Kind::Opening,
-                                             .detail = Relation{opening.Id(), host.Id()},
-                                             .pCategory = Intern(Categories::BICU_ELEMENT_OPENING)});
+                                             .pCategory = Intern(Categories::BICU_ELEMENT_OPENING),
+                                             .detail = Relation{opening.Id(), host.Id()}});
     if (!pRelation)
         return;
     opening.Edit([&](ElementData& data) {
