@@ -53,6 +53,14 @@ public:
         __builtin_prefetch(&m_exists);
         __builtin_prefetch(&m_data.hostId);
     }
+    /// The same, in two steps some elements apart, for what settling it after a change reads first: its kind and where
+    /// its detail is, then the detail.
+    void PrefetchKind() const
+    {
+        __builtin_prefetch(&m_data.kind);
+        __builtin_prefetch(&m_data.detail);
+    }
+    void PrefetchDetail() const { __builtin_prefetch(&*m_data.detail); }
     /// The same, for what filing its box reads: its existence, its location and its place in the index.
     void PrefetchExtent() const
     {

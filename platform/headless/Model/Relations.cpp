@@ -221,14 +221,18 @@ void Settle(Document& document)
         else
             SettleAttachment(element);
     };
-    for (Element* pTouched : document.Touched())
+    // In a long transaction the touched elements lie far apart: the memory is asked for the element eight on, and for
+    // the detail of the one four on, where the first request has brought the address of it.
+    const std::vector<Element*> touched = document.Touched();
+    for (std::size_t i = 0; i < touched.size(); ++i)
     {
+        if (i + 8 < touched.size())
+            touched[i + 8]->PrefetchKind();
+        if (i + 4 < touched.size())
+            touched[i + 4]->PrefetchDetail();
+        Element* pTouched = touched[i];
         settle(*pTouched);
-        const std::vector<Element*> dependents = document.Dependents(pTouched->Id());
-        // The memory is asked for the relations of all of them before the first is read.
-        for (const Element* pDependent : dependents)
-            __builtin_prefetch(&pDependent->Data().detail);
-        for (Element* pDependent : dependents)
+        for (Element* pDependent : document.Dependents(pTouched->Id()))
             settle(*pDependent);
     }
 }
