@@ -103,11 +103,11 @@ public:
     struct Services;
     Services& GetServices() const { return *m_opServices; }
 
-private:
     /// A pass over more elements than the cache holds waits on each of them: it asks the memory for the element this
     /// many places on while it works on one.
     static constexpr std::size_t AHEAD = 8;
 
+private:
     /// How to take back what one transaction did to one element.
     struct Record
     {

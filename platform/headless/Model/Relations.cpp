@@ -221,15 +221,15 @@ void Settle(Document& document)
         else
             SettleAttachment(element);
     };
-    // In a long transaction the touched elements lie far apart: the memory is asked for the element eight on, and for
-    // the detail of the one four on, where the first request has brought the address of it.
+    // In a long transaction the touched elements lie far apart: the memory is asked for the element some places on,
+    // and for the detail of the one half as far, where the first request has brought the address of it.
     const std::vector<Element*> touched = document.Touched();
     for (std::size_t i = 0; i < touched.size(); ++i)
     {
-        if (i + 8 < touched.size())
-            touched[i + 8]->PrefetchKind();
-        if (i + 4 < touched.size())
-            touched[i + 4]->PrefetchDetail();
+        if (i + Document::AHEAD < touched.size())
+            touched[i + Document::AHEAD]->PrefetchKind();
+        if (i + Document::AHEAD / 2 < touched.size())
+            touched[i + Document::AHEAD / 2]->PrefetchDetail();
         Element* pTouched = touched[i];
         settle(*pTouched);
         for (Element* pDependent : document.Dependents(pTouched->Id()))
