@@ -60,13 +60,13 @@ public:
         __builtin_prefetch(&m_data.kind);
         __builtin_prefetch(&m_data.detail);
     }
-    void PrefetchDetail() const { __builtin_prefetch(&*m_data.detail); }
+    /// Which kind of detail it is, read before anything else of it, lies in its last line.
+    void PrefetchDetail() const { PrefetchWhole(*m_data.detail); }
     /// The same, for what filing its box reads: its existence, its location and its place in the index.
     void PrefetchExtent() const
     {
         __builtin_prefetch(&m_exists);
-        __builtin_prefetch(&m_data.location);
-        __builtin_prefetch(reinterpret_cast<const char*>(&m_data.location) + sizeof(m_data.location) - 1);
+        PrefetchWhole(m_data.location);
         __builtin_prefetch(&m_place);
     }
 
@@ -98,6 +98,14 @@ protected:
     Element& Self() const { return const_cast<Element&>(*this); }
 
 private:
+    /// Asks for the first and the last line of memory that a value lies on: for all of it where it lies on two.
+    template <class T>
+    static void PrefetchWhole(const T& value)
+    {
+        __builtin_prefetch(&value);
+        __builtin_prefetch(reinterpret_cast<const char*>(&value) + sizeof(T) - 1);
+    }
+
     friend class Document;
 
     /// Made on first use. Kept within the element, next to its interface: a pass over many elements reaches them one
