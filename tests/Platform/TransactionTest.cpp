@@ -233,3 +233,32 @@ TEST_F(Transaction, ACopyOfAStateSharesItsRarerPartsOnlyUntilEitherChangesThem)
     ASSERT_TRUE(model.Doc()->Undo());
     EXPECT_EQ(model.Data(wall), original);
 }
+
+TEST_F(Transaction, APartThatGoesIsAChangeToItsOwner)
+{
+    // Whether or not anything else in the document has an owner.
+    for (const bool isAnotherOwned : {false, true})
+    {
+        const ElementId columnId = model.AddColumn({5000, 0});
+        const ElementId assemblyId = model.AddAssembly({columnId});
+        if (isAnotherOwned)
+            model.AddAssembly({model.AddColumn({9000, 0})});
+
+        // Deleted alone.
+        modifiedIds.clear();
+        auto opTransaction = Begin();
+        model.Doc()->DeleteElement(columnId);
+        opTransaction->Commit();
+        EXPECT_THAT(modifiedIds, ElementsAre(columnId, assemblyId)) << isAnotherOwned;
+
+        // Added alone, and undone.
+        opTransaction = Begin();
+        const ElementId partId = model.AddColumn({7000, 0});
+        model.Change(partId, [&](headless::ElementData& data) { data.ownerId = assemblyId; });
+        opTransaction->Commit();
+        modifiedIds.clear();
+        ASSERT_TRUE(host.Undo());
+        EXPECT_EQ(model.Doc()->GetElement(partId), nullptr);
+        EXPECT_THAT(modifiedIds, ElementsAre(partId, assemblyId)) << isAnotherOwned;
+    }
+}

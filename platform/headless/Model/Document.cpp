@@ -276,6 +276,8 @@ void Document::IndexDependencies(const Element& element, bool isEntering)
     else
         for (const ElementId id : {data.hostId, data.ownerId})
             note(m_held, id);
+    if (!isEntering && data.ownerId.IsValid())
+        m_isOwnerLeft = true;
     if (const Top* pTop = data.Get<Top>())
         note(m_attached, pTop->plateId);
     // A grip is told by its detail, which was read above, rather than by its kind, which lies apart.

@@ -213,6 +213,9 @@ private:
     /// before-image differs from its element's state, since a change to the same state records nothing, and the commit
     /// need not compare them.
     bool m_isRetouched = false;
+    /// Whether an element has left the list of the owner that it names since the transaction or the undo began: an
+    /// element that is only taken away keeps no before-image, and its owner is told of though nothing holds it now.
+    bool m_isOwnerLeft = false;
     mutable std::uint64_t m_walkCount = 0;
     ElementIds m_unregeneratedIds;
     std::vector<Step> m_history;

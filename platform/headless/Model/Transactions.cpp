@@ -77,6 +77,7 @@ void Document::Begin(const std::wstring& name)
     m_transaction = Step{name, {}};
     ++m_transactionCount;
     m_isRetouched = false;
+    m_isOwnerLeft = false;
     m_unregeneratedIds.clear();
 }
 
@@ -158,6 +159,7 @@ bool Document::Undo()
         return false;
     Step step = std::move(m_history.back());
     m_history.pop_back();
+    m_isOwnerLeft = false;
     const ElementIds goneIds = Restore(step.records);
     Announce(step.records);
     Discard(goneIds);
@@ -240,10 +242,10 @@ void Document::SweepFreed()
 ElementIdSet Document::UnrecordedOwners(const std::vector<Record>& records) const
 {
     ElementIdSet ids;
-    // Where no element names an owner now, nor did before, there are none to find, and the elements are not read: in
-    // a document of many loose elements, that pass would cost as much as the restoring.
+    // Where no element names an owner now, nor did before, nor has left one, there are none to find, and the elements
+    // are not read: in a document of many loose elements, that pass would cost as much as the restoring.
     const auto hadOwner = [](const Record& record) { return record.opBefore && record.opBefore->ownerId.IsValid(); };
-    if (m_held.empty() && m_grips.empty() && std::ranges::none_of(records, hadOwner))
+    if (m_held.empty() && m_grips.empty() && !m_isOwnerLeft && std::ranges::none_of(records, hadOwner))
         return ids;
     for (std::size_t i = 0; i < records.size(); ++i)
     {
