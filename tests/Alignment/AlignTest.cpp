@@ -31,6 +31,25 @@ struct LoggingValidator : vy::IAlignmentCondationValidator
     bool answer;
 };
 
+/// Takes itself out of the registry when it is asked, puts a logging validator in, and agrees.
+struct LeavingValidator : vy::IAlignmentCondationValidator
+{
+    LeavingValidator(std::wstring ownName, Log& sharedLog) : name(std::move(ownName)), log(sharedLog) {}
+
+    std::wstring GetName() const override { return name; }
+    bool Validate(kort::IUiView*, const kort::NodeReferences&) override
+    {
+        vy::IAlignmentConditionValidatorsManager& validators = *vy::IAlignmentConditionValidatorsManager::Get();
+        validators.Remove(name);
+        validators.AddHead(MakeOwner<LoggingValidator>(L"B", log));
+        log.push_back(name);
+        return true;
+    }
+
+    std::wstring name;
+    Log& log;
+};
+
 /// Exchanges the source and the target.
 struct Swapper : vy::IAlignmentPreProcessor
 {
@@ -219,6 +238,19 @@ TEST_F(Align, ARegistryKeepsOrderAndRefusesTakenNamesAndNulls)
     EXPECT_THAT(log, ElementsAre(L"C", L"A", L"a"));
     EXPECT_THAT(TakeWarnings(),
                 ElementsAre(L"oValiditor为空", L"pCurrentView 为空", L"pSourceGraphicsNodeReference为空"));
+}
+
+TEST_F(Align, APluginMayAddAndRemovePluginsItselfIncludedWhileItIsAsked)
+{
+    UnInitializeAddin();
+    validators.Add(MakeOwner<LeavingValidator>(L"A", log));
+    validators.Add(MakeOwner<LoggingValidator>(L"a", log));
+    EXPECT_TRUE(validators.Validate(host.CurrentView(), {}));
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre(L"A", L"a"));
+
+    EXPECT_TRUE(validators.Validate(host.CurrentView(), {}));
+    EXPECT_THAT(log, ElementsAre(L"B", L"a"));
+    EXPECT_FALSE(validators.Remove(L"A"));
 }
 
 TEST_F(Align, TheAddinRemovesOnlyItsOwnPluginsAndOnlyWhenToldTo)

@@ -32,6 +32,9 @@ public:
         const auto found = Find(name, m_warnings.entry);
         if (found == m_plugins.end())
             return false;
+        // One that is being asked, or may be asked later in the same round, lives until the round is over.
+        if (m_askingCount > 0)
+            m_removed.push_back(std::move(*found));
         m_plugins.erase(found);
         return true;
     }
@@ -42,17 +45,28 @@ public:
 protected:
     explicit PluginRegistry(const EmptyPluginWarnings& warnings) : m_warnings(warnings) {}
 
-    /// Asks each plug-in in turn, up to the first that says no.
+    /// Asks each plug-in in turn, up to the first that says no. A plug-in may add and remove plug-ins as it is asked,
+    /// itself among them: the round asks those that were there when it began and have not been removed since.
     template <class Ask>
     bool AllAgree(const Ask& ask) const
     {
+        std::vector<Plugin*> round;
+        round.reserve(m_plugins.size());
         for (const auto& opPlugin : m_plugins)
+            round.push_back(opPlugin.get());
+        ++m_askingCount;
+        const bool isAgreed = std::ranges::all_of(round, [&](Plugin* pPlugin) {
+            if (std::ranges::any_of(m_removed, [&](const auto& opRemoved) { return opRemoved.get() == pPlugin; }))
+                return true;
+            VY_CHECK(pPlugin, m_warnings.entry, true);
+            return ask(*pPlugin);
+        });
+        if (--m_askingCount == 0)
         {
-            VY_CHECK_ITEM(opPlugin, m_warnings.entry);
-            if (!ask(*opPlugin))
-                return false;
+            // They may still call the add-in as they go.
+            const Plugins removed = std::exchange(m_removed, {});
         }
-        return true;
+        return isAgreed;
     }
 
     template <class Tell>
@@ -85,6 +99,9 @@ private:
 
     EmptyPluginWarnings m_warnings;
     Plugins m_plugins;
+    mutable int m_askingCount = 0;
+    /// What was removed while plug-ins were being asked.
+    mutable Plugins m_removed;
 };
 
 class AlignmentConditionValidatorsManager final
