@@ -31,16 +31,20 @@ struct LoggingValidator : vy::IAlignmentCondationValidator
     bool answer;
 };
 
-/// Takes itself out of the registry when it is asked, puts a logging validator in, and agrees.
+/// Takes a validator out of the registry when it is asked, itself unless told otherwise, puts a logging validator in,
+/// and agrees.
 struct LeavingValidator : vy::IAlignmentCondationValidator
 {
-    LeavingValidator(std::wstring ownName, Log& sharedLog) : name(std::move(ownName)), log(sharedLog) {}
+    LeavingValidator(std::wstring ownName, Log& sharedLog, std::wstring removedName = {})
+        : name(std::move(ownName)), log(sharedLog), removed(removedName.empty() ? name : std::move(removedName))
+    {
+    }
 
     std::wstring GetName() const override { return name; }
     bool Validate(kort::IUiView*, const kort::NodeReferences&) override
     {
         vy::IAlignmentConditionValidatorsManager& validators = *vy::IAlignmentConditionValidatorsManager::Get();
-        validators.Remove(name);
+        validators.Remove(removed);
         validators.AddHead(MakeOwner<LoggingValidator>(L"B", log));
         log.push_back(name);
         return true;
@@ -48,6 +52,7 @@ struct LeavingValidator : vy::IAlignmentCondationValidator
 
     std::wstring name;
     Log& log;
+    std::wstring removed;
 };
 
 /// Exchanges the source and the target.
@@ -249,8 +254,15 @@ TEST_F(Align, APluginMayAddAndRemovePluginsItselfIncludedWhileItIsAsked)
     EXPECT_THAT(std::exchange(log, {}), ElementsAre(L"A", L"a"));
 
     EXPECT_TRUE(validators.Validate(host.CurrentView(), {}));
-    EXPECT_THAT(log, ElementsAre(L"B", L"a"));
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre(L"B", L"a"));
     EXPECT_FALSE(validators.Remove(L"A"));
+
+    // One that is taken out before its turn is not asked.
+    validators.Remove(L"B");
+    validators.AddHead(MakeOwner<LeavingValidator>(L"C", log, L"a"));
+    EXPECT_TRUE(validators.Validate(host.CurrentView(), {}));
+    EXPECT_THAT(log, ElementsAre(L"C"));
+    EXPECT_FALSE(validators.Remove(L"a"));
 }
 
 TEST_F(Align, TheAddinRemovesOnlyItsOwnPluginsAndOnlyWhenToldTo)
