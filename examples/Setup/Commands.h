@@ -21,7 +21,7 @@ Command MakeAlign();
 kort::IFamily* LoadFromCatalogue(kort::IDocument* pDoc, const std::wstring& loadText);
 
 /// Pastes onto each of the levels with the content's lowest corner at the insert point, as one undo step, or changes
-/// nothing. Answers the new elements.
+/// nothing, with the reason, where there is one, in the clipboard's `GetLastErrorMessage`. Answers the new elements.
 kort::ElementIds Paste(const headless::Model& target, const kort::ElementIds& levelIds,
                        const kort::Vector3d& insertPoint);
 

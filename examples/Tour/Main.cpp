@@ -1,8 +1,10 @@
 // Drives every command on a small building as a user would, checks each result, undoes it, and draws it.
 
+#include "Behaviors/WallsStayValidator.h"
 #include "Tour/Picture.h"
 #include "Tour/Scene.h"
 #include "VyCommonEdit/Addin.h"
+#include "VyCommonEdit/AlignmentPlugins.h"
 #include "VyCommonEdit/EditUpdateEvents.h"
 #include "headless/Foundation/Text.h"
 
@@ -167,7 +169,12 @@ int main(int argc, char** argv)
         std::cerr << "usage: Tour PICTURE.svg\n";
         return 2;
     }
+    // The library is linked, so it is loaded already. Each of these texts is translated when it is shown.
+    headless::Translator::Instance().Add(L"VyCommonEdit", L"选择打断点位置", L"Click where to break");
+    headless::Translator::Instance().Add(L"VyCommonEdit", L"打断", L"Break");
     InitializeAddin();
+    // The registry owns it from here on.
+    vy::IAlignmentConditionValidatorsManager::Get()->Add(kort::MakeOwner<example::WallsStayValidator>());
     Picture picture;
     bool isAllWell = true;
     for (const example::Stop& stop : example::TourStops())

@@ -13,6 +13,7 @@
 #include "VyCommonEdit/ActionTrimToAngle.h"
 #include "VyCommonEdit/ClipBoard.h"
 #include "VyCommonEdit/ElementClickEvents.h"
+#include "VyCommonEdit/InteractionEvents.h"
 #include "VyCommonEdit/VyLinearArrayUtils.h"
 #include "headless/Graphics/Nodes.h"
 #include "kort/TransformUtils.h"
@@ -187,28 +188,40 @@ bool DragGrip(Scene& s)
            s.Runs(s.eastLine, {12500, 1000}, {9500, 5500});
 }
 
-class NudgeNorth final : public vy::IVyElementClickEventHandler
+/// Moves the element of a click a metre north, as an undo step of its own.
+class NudgeNorth final : public vy::IInteractionEventHandler
 {
-    void On(vy::ICommandInteractionEventArgs* pArgs) override
+    void Execute(vy::IInteractionEventArgs* pArgs) override
     {
+        auto* pClick = kort::quick_cast<vy::ICommandInteractionEventArgs>(pArgs);
         const auto opTransaction = IUserTransaction::Create(pArgs->GetElement()->GetDocument(), L"微移", true);
-        pArgs->SetHandled(opTransaction && kort::MoveUtils::MoveElement(pArgs->GetElement(), {0, 1000}, nullptr) &&
-                          opTransaction->Commit());
+        pClick->SetHandled(opTransaction && kort::MoveUtils::MoveElement(pArgs->GetElement(), {0, 1000}, nullptr) &&
+                           opTransaction->Commit());
     }
+};
+
+/// Hands a click to the interaction handler of the element's type.
+class ByElementType final : public vy::IVyElementClickEventHandler
+{
+    void On(vy::ICommandInteractionEventArgs* pArgs) override { vy::IInteractionEventManager::Get()->Execute(pArgs); }
 };
 
 bool DoubleClick(Scene& s)
 {
-    vy::IVyElementClickEventManager& manager = *vy::IVyElementClickEventManager::Get();
+    kort::IElement* pColumn = s.model.Doc()->GetElement(s.column);
+    const kort::UniIdentity& columnType = pColumn->GetBasicInformation()->GetImplementationUid();
+    vy::IInteractionEventManager& interactions = *vy::IInteractionEventManager::Get();
+    interactions.AddHandler(columnType, vy::ICommandInteractionEventArgs::GetEventTypeId(), MakeOwner<NudgeNorth>());
+    vy::IVyElementClickEventManager& clicks = *vy::IVyElementClickEventManager::Get();
     const std::wstring& eventType = vy::IVyElementDoubleClickEvent::GetClickEventTypeId();
-    manager.AddClickEventHandler(eventType, MakeOwner<NudgeNorth>());
+    clicks.AddClickEventHandler(eventType, MakeOwner<ByElementType>());
 
     const auto opEvent = vy::IVyElementDoubleClickEvent::Create();
-    const auto opArgs =
-        vy::ICommandInteractionEventArgs::Create(s.model.Doc()->GetElement(s.column), vy::ClickType::DoubleClick);
+    const auto opArgs = vy::ICommandInteractionEventArgs::Create(pColumn, vy::ClickType::DoubleClick);
     opEvent->SetEventArgs(opArgs.get());
-    manager.SendEvent(opEvent.get());
-    manager.DeleteClickEventHandler(eventType);
+    clicks.SendEvent(opEvent.get());
+    clicks.DeleteClickEventHandler(eventType);
+    interactions.DeleteHandler(columnType, vy::ICommandInteractionEventArgs::GetEventTypeId());
     return opArgs->IsHandled() && s.IsAt(s.column, {1500, 3000});
 }
 
