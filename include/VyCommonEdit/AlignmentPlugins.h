@@ -4,7 +4,8 @@
 #include "kort/GraphicsNodeReference.h"
 
 // How other modules take part in every alignment. The target is the first pick, to which the source, the last pick, is
-// aligned. A plug-in must not add to or remove from its registry while it is being called.
+// aligned. A plug-in may add and remove plug-ins, itself among them, while it is called: a round asks those that were
+// there when it began and have not been removed since, and frees one removed during the round when the round ends.
 namespace vy
 {
 
