@@ -11,6 +11,9 @@
 #include "kort/UiView.h"
 #include "vy/Preview.h"
 
+#include <map>
+#include <tuple>
+
 namespace vy
 {
 namespace
@@ -72,17 +75,29 @@ bool Regenerate(const kort::IDocument& doc, kort::ElementId id)
     return true;
 }
 
-/// Moves the element with what it carries, and then takes back the move of what had moved by itself before.
-bool DynamicDragElement(kort::IElement* pElement, const kort::Vector3d& displacement,
-                        const std::vector<kort::IElement*>& movedTwice)
+/// Orders displacements, which have no order of their own.
+struct ByCoordinates
+{
+    bool operator()(const kort::Vector3d& a, const kort::Vector3d& b) const
+    {
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    }
+};
+
+/// What has moved already, by the displacement that moved it.
+using MovedBefore = std::map<kort::Vector3d, kort::ElementIds, ByCoordinates>;
+
+/// Moves the element with what it carries, and then takes back the earlier move of what had moved before. Each of
+/// those moved with all that it carries, so taking them back together takes back each of them once.
+bool DynamicDragElement(kort::IElement* pElement, const kort::Vector3d& displacement, const MovedBefore& movedBefore)
 {
     VY_CHECK(pElement, L"pEle为空", false);
-    const kort::IDocument* pDoc = pElement->GetDocument();
+    kort::IDocument* pDoc = pElement->GetDocument();
     VY_CHECK(pDoc, L"pDoc为空", false);
     if (!kort::MoveUtils::MoveElement(pElement, displacement, nullptr))
         return false;
-    for (kort::IElement* pCarried : movedTwice)
-        kort::MoveUtils::MoveElement(pCarried, -displacement, nullptr);
+    for (const auto& [earlier, ids] : movedBefore)
+        kort::MoveUtils::MoveElements(pDoc, ids, -earlier, nullptr);
     VY_CHECK(pDoc->GetRegenerator(), L"pRegenerator为空", false);
     pDoc->GetRegenerator()->RegenerateAll();
     return true;
@@ -174,30 +189,30 @@ bool ActionModifyDefaultBehavior::ModifyElement(const kort::IUiView* pCurrentVie
     VY_CHECK(pElement->GetBasicInformation(), L"pElementBasicInformation为空", false);
     if (pElement->GetBasicInformation()->IsPinned())
         return false;
-    Follow(pDoc, displacement);
-    if (const auto found = m_moved.find(id); found != m_moved.end() && found->second)
+    Follow(pDoc);
+    if (m_moved.contains(id))
         return true;
 
     const kort::ElementIds carriedIds = CarriedBy(*pDoc, {id});
-    std::vector<kort::IElement*> movedTwice;
+    MovedBefore movedBefore;
     for (const kort::ElementId carriedId : carriedIds)
-        if (m_moved.contains(carriedId))
-            movedTwice.push_back(pDoc->GetElement(carriedId));
-    if (!DynamicDragElement(pElement, displacement, movedTwice))
+        if (const auto found = m_moved.find(carriedId); found != m_moved.end())
+            movedBefore[found->second].push_back(carriedId);
+    if (!DynamicDragElement(pElement, displacement, movedBefore))
         return false;
-    m_moved.try_emplace(id, false);
+    m_moved.emplace(id, displacement);
     for (const kort::ElementId carriedId : carriedIds)
-        m_moved.insert_or_assign(carriedId, true);
+        m_moved.insert_or_assign(carriedId, displacement);
     return true;
 }
 
-void ActionModifyDefaultBehavior::Follow(const kort::IDocument* pDoc, const kort::Vector3d& displacement)
+void ActionModifyDefaultBehavior::Follow(const kort::IDocument* pDoc)
 {
-    if (pDoc == m_pDragDocument && displacement == m_dragDisplacement)
-        return;
-    m_pDragDocument = pDoc;
-    m_dragDisplacement = displacement;
-    m_moved.clear();
+    // Outside a transaction every call is a drag of its own.
+    const std::uint64_t transaction = kort::IUserTransaction::GetOpenTransactionNumber(pDoc);
+    if (transaction == 0 || transaction != m_dragTransaction)
+        m_moved.clear();
+    m_dragTransaction = transaction;
 }
 
 bool ActionModifyDefaultBehavior::ModifyGripPoint(const kort::IUiView* pCurrentView, const kort::ElementId& id,
@@ -221,7 +236,8 @@ bool ActionModifyDefaultBehavior::ProcessPostModify(const kort::IUiView* pCurren
                                                     const kort::ISnapCandidates*)
 {
     VY_CHECK(pCurrentView, L"pCurrentView指针无效", false);
-    Follow(nullptr, {});
+    m_moved.clear();
+    m_dragTransaction = 0;
     HandleInstanceJoinAndCut(pCurrentView, ids);
     return true;
 }
