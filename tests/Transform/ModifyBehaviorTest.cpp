@@ -192,14 +192,15 @@ TEST_F(DragOfARoom, EachElementMovesOnceHoweverTheDragListsIt)
         ExpectUnchanged(before);
     }
 
-    // A host that changes the displacement within a drag: the door goes with its wall, as far as the wall does.
+    // Another displacement starts another drag, within the same transaction too: the door goes 300 on its own, and
+    // then 500 more with its wall.
     const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"拖动", true);
     EXPECT_TRUE(behavior.ModifyElement(pView, door, GRAB, {300, 0}));
     EXPECT_TRUE(behavior.ModifyElement(pView, assembly, GRAB, EAST));
-    EXPECT_TRUE(behavior.ModifyElement(pView, door, GRAB, {300, 0}));
+    EXPECT_TRUE(behavior.ModifyElement(pView, door, GRAB, EAST));
     opTransaction->Commit();
     EXPECT_THAT(CurveOf(south), Runs({500, 0}, {6500, 0}));
-    EXPECT_THAT(PlaceOf(door), IsAt({1500, 0}));
+    EXPECT_THAT(PlaceOf(door), IsAt({1800, 0}));
 }
 
 TEST_F(MoveAndModify, AnswersFalseForARefusedMove)

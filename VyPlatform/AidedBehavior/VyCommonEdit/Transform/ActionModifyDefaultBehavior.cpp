@@ -11,9 +11,6 @@
 #include "kort/UiView.h"
 #include "vy/Preview.h"
 
-#include <map>
-#include <tuple>
-
 namespace vy
 {
 namespace
@@ -75,29 +72,18 @@ bool Regenerate(const kort::IDocument& doc, kort::ElementId id)
     return true;
 }
 
-/// Orders displacements, which have no order of their own.
-struct ByCoordinates
-{
-    bool operator()(const kort::Vector3d& a, const kort::Vector3d& b) const
-    {
-        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-    }
-};
-
-/// What has moved already, by the displacement that moved it.
-using MovedBefore = std::map<kort::Vector3d, kort::ElementIds, ByCoordinates>;
-
-/// Moves the element with what it carries, and then takes back the earlier move of what had moved before. Each of
+/// Moves the element with what it carries, and then takes back the move of what had moved before in this drag. Each of
 /// those moved with all that it carries, so taking them back together takes back each of them once.
-bool DynamicDragElement(kort::IElement* pElement, const kort::Vector3d& displacement, const MovedBefore& movedBefore)
+bool DynamicDragElement(kort::IElement* pElement, const kort::Vector3d& displacement,
+                        const kort::ElementIds& movedBefore)
 {
     VY_CHECK(pElement, L"pEle为空", false);
     kort::IDocument* pDoc = pElement->GetDocument();
     VY_CHECK(pDoc, L"pDoc为空", false);
     if (!kort::MoveUtils::MoveElement(pElement, displacement, nullptr))
         return false;
-    for (const auto& [earlier, ids] : movedBefore)
-        kort::MoveUtils::MoveElements(pDoc, ids, -earlier, nullptr);
+    if (!movedBefore.empty())
+        kort::MoveUtils::MoveElements(pDoc, movedBefore, -displacement, nullptr);
     VY_CHECK(pDoc->GetRegenerator(), L"pRegenerator为空", false);
     pDoc->GetRegenerator()->RegenerateAll();
     return true;
@@ -189,30 +175,30 @@ bool ActionModifyDefaultBehavior::ModifyElement(const kort::IUiView* pCurrentVie
     VY_CHECK(pElement->GetBasicInformation(), L"pElementBasicInformation为空", false);
     if (pElement->GetBasicInformation()->IsPinned())
         return false;
-    Follow(pDoc);
+    Follow(pDoc, displacement);
     if (m_moved.contains(id))
         return true;
 
     const kort::ElementIds carriedIds = CarriedBy(*pDoc, {id});
-    MovedBefore movedBefore;
+    kort::ElementIds movedBefore;
     for (const kort::ElementId carriedId : carriedIds)
-        if (const auto found = m_moved.find(carriedId); found != m_moved.end())
-            movedBefore[found->second].push_back(carriedId);
+        if (m_moved.contains(carriedId))
+            movedBefore.push_back(carriedId);
     if (!DynamicDragElement(pElement, displacement, movedBefore))
         return false;
-    m_moved.emplace(id, displacement);
-    for (const kort::ElementId carriedId : carriedIds)
-        m_moved.insert_or_assign(carriedId, displacement);
+    m_moved.insert(id);
+    m_moved.insert(carriedIds.begin(), carriedIds.end());
     return true;
 }
 
-void ActionModifyDefaultBehavior::Follow(const kort::IDocument* pDoc)
+void ActionModifyDefaultBehavior::Follow(const kort::IDocument* pDoc, const kort::Vector3d& displacement)
 {
     // Outside a transaction every call is a drag of its own.
     const std::uint64_t transaction = kort::IUserTransaction::GetOpenTransactionNumber(pDoc);
-    if (transaction == 0 || transaction != m_dragTransaction)
+    if (transaction == 0 || transaction != m_dragTransaction || displacement != m_dragDisplacement)
         m_moved.clear();
     m_dragTransaction = transaction;
+    m_dragDisplacement = displacement;
 }
 
 bool ActionModifyDefaultBehavior::ModifyGripPoint(const kort::IUiView* pCurrentView, const kort::ElementId& id,
