@@ -6,7 +6,8 @@
 #include "kort/Pick.h"
 #include "kort/Snap.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <unordered_set>
 
 // What the host's own move-and-modify command is configured with.
 namespace vy
@@ -45,9 +46,11 @@ public:
 
 /// Moves elements and grips that are not pinned, and rebuilds the joins after a drag of a single one.
 ///
-/// A drag is the calls of `ModifyElement` with one displacement in one document, up to `ProcessPostModify`. An element
-/// that something else in the drag carries (a door its wall, an item its assembly) moves with that once, in whichever
-/// order the calls come. Its own call answers true, unless it came first and the element could not move by itself.
+/// A drag is the calls of `ModifyElement` with one displacement within one transaction, up to `ProcessPostModify` or
+/// the end of the transaction, whether it is committed, rolled back or dropped. Each element moves once in a drag,
+/// however often the calls list it: one that something else in the drag carries (a door its wall, an item its assembly)
+/// moves with that, in whichever order the calls come. A call for an element that has moved answers true, and so does
+/// the call for a carried one, unless it came first and the element could not move by itself.
 ///
 /// Only a section box has a shadow. There is a context menu only while something lies under the cursor. Keys and double
 /// clicks are not handled.
@@ -78,10 +81,11 @@ private:
     /// Starts another drag unless this call belongs to the one under way.
     void Follow(const kort::IDocument* pDoc, const kort::Vector3d& displacement);
 
-    const kort::IDocument* m_pDragDocument = nullptr;
+    /// The transaction of the drag under way; 0 when there is none.
+    std::uint64_t m_dragTransaction = 0;
     kort::Vector3d m_dragDisplacement;
-    /// What this drag has moved: true for what moved along with something else, false for what moved by its own call.
-    std::unordered_map<kort::ElementId, bool> m_moved;
+    /// What the drag has moved, by its own call or along with something else.
+    std::unordered_set<kort::ElementId> m_moved;
 };
 
 /// Starts with no behaviour and no pick objects.

@@ -44,6 +44,26 @@ TEST_F(Transaction, DroppedItRestoresElementsAtTheirAddressesAndNeverReusesAnId)
     EXPECT_THAT(modifiedIds, IsEmpty());
 }
 
+TEST_F(Transaction, EachHasANumberOfItsOwnInWhicheverDocument)
+{
+    Model other;
+    const auto numberIn = [](const Model& owner) {
+        return kort::IUserTransaction::GetOpenTransactionNumber(owner.Doc());
+    };
+    std::set<std::uint64_t> numbers;
+    for (const Model* pOwner : std::initializer_list<const Model*>{&model, &other, &model, &other})
+        for (const bool isCommitted : {true, false})
+        {
+            auto opTransaction = kort::IUserTransaction::Create(pOwner->Doc(), L"edit", true);
+            EXPECT_EQ(numberIn(pOwner == &model ? other : model), 0u);
+            numbers.insert(numberIn(*pOwner));
+            isCommitted ? (void)opTransaction->Commit() : opTransaction->Rollback();
+            EXPECT_EQ(numberIn(*pOwner), 0u);
+        }
+    EXPECT_THAT(numbers, AllOf(SizeIs(8), Not(Contains(0u))));
+    EXPECT_EQ(kort::IUserTransaction::GetOpenTransactionNumber(nullptr), 0u);
+}
+
 TEST_F(Transaction, OneThatEndsWhereItBeganIsNoUndoStep)
 {
     const auto opTransaction = Begin();

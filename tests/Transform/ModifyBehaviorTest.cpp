@@ -5,7 +5,14 @@
 namespace
 {
 
-struct MoveAndModify : EditTest
+struct Dragging : EditTest
+{
+    static constexpr Vector3d GRAB{123, 456};
+    vy::ActionModifyDefaultBehavior behavior;
+    kort::IUiView* pView = host.CurrentView();
+};
+
+struct MoveAndModify : Dragging
 {
     /// What the host's command does when the user lets go.
     bool Drop(ElementId id, const Vector3d& displacement)
@@ -21,11 +28,29 @@ struct MoveAndModify : EditTest
 
     const kort::IGraphicsElementShape* ShapeOf(ElementId id) const { return model.Doc()->Find(id)->Shape(); }
 
-    static constexpr Vector3d GRAB{123, 456};
-    vy::ActionModifyDefaultBehavior behavior;
-    kort::IUiView* pView = host.CurrentView();
     const ElementId wall = model.AddWall({0, 0}, {6000, 0});
     const ElementId grip = model.AddGrip(wall, 1);
+};
+
+/// A room with a door in its south wall, dragged 500 east.
+struct DragOfARoom : Dragging
+{
+    /// The host's command lets the user drop what is listed, and answers whether every call moved its element.
+    bool Drop(const ElementIds& ids)
+    {
+        const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"拖动", true);
+        bool isMoved = true;
+        for (const ElementId id : ids)
+            isMoved = behavior.ModifyElement(pView, id, GRAB, EAST) && isMoved;
+        behavior.ProcessPostModify(pView, ids, nullptr);
+        opTransaction->Commit();
+        return isMoved;
+    }
+
+    static constexpr Vector3d EAST{500, 0, 0};
+    const ElementIds room = model.AddRoom({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    const ElementId south = room[0];
+    const ElementId door = model.AddDoor(south, 1000);
 };
 
 TEST_F(MoveAndModify, MovesAnElementWithItsDoorAndJoinsIt)
@@ -102,6 +127,80 @@ TEST_F(MoveAndModify, WhatIsDraggedTogetherWithWhatCarriesItMovesOnce)
         EXPECT_EQ(model.Data(column).SolidHeight(), 2800);
         host.Undo();
     }
+}
+
+TEST_F(DragOfARoom, ADragEndsWithTheTransactionThatItWasMadeIn)
+{
+    // The user gives up with Escape, or the host shows the drag at each move of the mouse and takes it back; or the
+    // host commits without telling the behaviour that the drag is over.
+    const ElementId column = model.AddColumn({3000, 2000});
+    const struct
+    {
+        const char* what;
+        std::function<void(OwnerPtr<kort::IUserTransaction>&)> end;
+        double kept;
+    } endings[] = {
+        {"rolled back", [](auto& opTransaction) { opTransaction->Rollback(); }, 0},
+        {"dropped", [](auto& opTransaction) { opTransaction.reset(); }, 0},
+        {"committed", [](auto& opTransaction) { opTransaction->Commit(); }, 500},
+    };
+    const auto before = model.TakeSnapshot();
+    for (const auto& [what, end, kept] : endings)
+    {
+        // What the next drag lists, and where the wall's start, the door and the column are after it.
+        const struct
+        {
+            ElementIds dragged;
+            double wallAt, doorAt, columnAt;
+        } nexts[] = {
+            {{south}, kept + 500, kept + 1500, kept + 3000},
+            {{door}, kept, kept + 1500, kept + 3000},
+            {{column}, kept, kept + 1000, kept + 3500},
+        };
+        for (const auto& [dragged, wallAt, doorAt, columnAt] : nexts)
+        {
+            auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"拖动", true);
+            for (const ElementId id : {south, column})
+                ASSERT_TRUE(behavior.ModifyElement(pView, id, GRAB, EAST));
+            end(opTransaction);
+
+            EXPECT_TRUE(Drop(dragged)) << what;
+            EXPECT_THAT(CurveOf(south), Runs({wallAt, 0}, {wallAt + 6000, 0})) << what;
+            EXPECT_THAT(PlaceOf(door), IsAt({doorAt, 0})) << what;
+            EXPECT_THAT(PlaceOf(column), IsAt({columnAt, 2000})) << what;
+            while (host.Undo())
+                ;
+            ExpectUnchanged(before);
+        }
+    }
+}
+
+TEST_F(DragOfARoom, EachElementMovesOnceHoweverTheDragListsIt)
+{
+    const ElementId assembly = model.AddAssembly({south});
+    const ElementIds lists[] = {
+        {south, south}, {south, assembly},      {assembly, south},       {door, south},
+        {south, door},  {door, assembly, door}, {assembly, door, south}, {room[0], room[1], room[2], room[3], door},
+    };
+    const auto before = model.TakeSnapshot();
+    for (const ElementIds& dragged : lists)
+    {
+        EXPECT_TRUE(Drop(dragged));
+        EXPECT_THAT(CurveOf(south), Runs({500, 0}, {6500, 0})) << PrintToString(dragged);
+        EXPECT_THAT(PlaceOf(door), IsAt({1500, 0})) << PrintToString(dragged);
+        EXPECT_TRUE(host.Undo());
+        ExpectUnchanged(before);
+    }
+
+    // Another displacement starts another drag, within the same transaction too: the door goes 300 on its own, and
+    // then 500 more with its wall.
+    const auto opTransaction = kort::IUserTransaction::Create(model.Doc(), L"拖动", true);
+    EXPECT_TRUE(behavior.ModifyElement(pView, door, GRAB, {300, 0}));
+    EXPECT_TRUE(behavior.ModifyElement(pView, assembly, GRAB, EAST));
+    EXPECT_TRUE(behavior.ModifyElement(pView, door, GRAB, EAST));
+    opTransaction->Commit();
+    EXPECT_THAT(CurveOf(south), Runs({500, 0}, {6500, 0}));
+    EXPECT_THAT(PlaceOf(door), IsAt({1800, 0}));
 }
 
 TEST_F(MoveAndModify, AnswersFalseForARefusedMove)

@@ -142,6 +142,9 @@ class KORT_API IUserTransaction
 public:
     /// Empty while the document has another one open. A committed change that is not undoable ends the undo history.
     static OwnerPtr<IUserTransaction> Create(IDocument* pDoc, const std::wstring& name, bool isUndoable);
+    /// The number of the transaction that is open in the document, or 0 while none is. No two transactions of a
+    /// process have the same number, in one document or in several.
+    static std::uint64_t GetOpenTransactionNumber(const IDocument* pDoc);
     virtual ~IUserTransaction() = default;
 
     virtual bool IsOpen() const = 0;

@@ -74,6 +74,8 @@ public:
     void ListOpening(Element& element, ElementId openingId);
 
     bool IsInTransaction() const { return m_transaction.has_value(); }
+    /// 0 while no transaction is open.
+    std::uint64_t OpenTransactionNumber() const { return m_transaction ? m_transactionNumber : 0; }
     void Begin(const std::wstring& name);
     /// What the open transaction has added or changed and not removed, in that order.
     std::vector<Element*> Touched() const;
@@ -208,7 +210,8 @@ private:
     mutable ElementIds m_unindexedIds;
 
     std::optional<Step> m_transaction;
-    std::uint64_t m_transactionCount = 0;
+    /// Of the open transaction, or of the last one: no other transaction of the process has it.
+    std::uint64_t m_transactionNumber = 0;
     /// Whether the open transaction has touched an element that it had recorded already. Until it does, every
     /// before-image differs from its element's state, since a change to the same state records nothing, and the commit
     /// need not compare them.

@@ -4,6 +4,7 @@
 #include "kort/ValueContainerUtil.h"
 
 #include <algorithm>
+#include <atomic>
 
 using namespace kort;
 
@@ -74,8 +75,9 @@ private:
 
 void Document::Begin(const std::wstring& name)
 {
+    static std::atomic<std::uint64_t> s_lastTransactionNumber = 0;
     m_transaction = Step{name, {}};
-    ++m_transactionCount;
+    m_transactionNumber = ++s_lastTransactionNumber;
     m_isRetouched = false;
     m_isOwnerLeft = false;
     m_unregeneratedIds.clear();
@@ -89,12 +91,12 @@ Document::Record* Document::Touch(Element& element)
     m_unregeneratedIds.push_back(element.Id());
     if (!m_transaction)
         return nullptr;
-    if (element.m_recordedIn == m_transactionCount)
+    if (element.m_recordedIn == m_transactionNumber)
     {
         m_isRetouched = true;
         return nullptr;
     }
-    element.m_recordedIn = m_transactionCount;
+    element.m_recordedIn = m_transactionNumber;
     return &m_transaction->records.emplace_back(Record{&element, &element, element.m_exists, nullptr});
 }
 
@@ -313,4 +315,10 @@ OwnerPtr<IUserTransaction> IUserTransaction::Create(IDocument* pDoc, const std::
         return nullptr;
     pDocument->Begin(name);
     return MakeOwner<headless::UserTransaction>(*pDocument, isUndoable);
+}
+
+std::uint64_t IUserTransaction::GetOpenTransactionNumber(const IDocument* pDoc)
+{
+    const headless::Document* pDocument = headless::Document::From(pDoc);
+    return pDocument ? pDocument->OpenTransactionNumber() : 0;
 }

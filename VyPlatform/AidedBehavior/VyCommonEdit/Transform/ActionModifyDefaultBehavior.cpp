@@ -72,17 +72,18 @@ bool Regenerate(const kort::IDocument& doc, kort::ElementId id)
     return true;
 }
 
-/// Moves the element with what it carries, and then takes back the move of what had moved by itself before.
+/// Moves the element with what it carries, and then takes back the move of what had moved before in this drag. Each of
+/// those moved with all that it carries, so taking them back together takes back each of them once.
 bool DynamicDragElement(kort::IElement* pElement, const kort::Vector3d& displacement,
-                        const std::vector<kort::IElement*>& movedTwice)
+                        const kort::ElementIds& movedBefore)
 {
     VY_CHECK(pElement, L"pEle为空", false);
-    const kort::IDocument* pDoc = pElement->GetDocument();
+    kort::IDocument* pDoc = pElement->GetDocument();
     VY_CHECK(pDoc, L"pDoc为空", false);
     if (!kort::MoveUtils::MoveElement(pElement, displacement, nullptr))
         return false;
-    for (kort::IElement* pCarried : movedTwice)
-        kort::MoveUtils::MoveElement(pCarried, -displacement, nullptr);
+    if (!movedBefore.empty())
+        kort::MoveUtils::MoveElements(pDoc, movedBefore, -displacement, nullptr);
     VY_CHECK(pDoc->GetRegenerator(), L"pRegenerator为空", false);
     pDoc->GetRegenerator()->RegenerateAll();
     return true;
@@ -175,29 +176,29 @@ bool ActionModifyDefaultBehavior::ModifyElement(const kort::IUiView* pCurrentVie
     if (pElement->GetBasicInformation()->IsPinned())
         return false;
     Follow(pDoc, displacement);
-    if (const auto found = m_moved.find(id); found != m_moved.end() && found->second)
+    if (m_moved.contains(id))
         return true;
 
     const kort::ElementIds carriedIds = CarriedBy(*pDoc, {id});
-    std::vector<kort::IElement*> movedTwice;
+    kort::ElementIds movedBefore;
     for (const kort::ElementId carriedId : carriedIds)
         if (m_moved.contains(carriedId))
-            movedTwice.push_back(pDoc->GetElement(carriedId));
-    if (!DynamicDragElement(pElement, displacement, movedTwice))
+            movedBefore.push_back(carriedId);
+    if (!DynamicDragElement(pElement, displacement, movedBefore))
         return false;
-    m_moved.try_emplace(id, false);
-    for (const kort::ElementId carriedId : carriedIds)
-        m_moved.insert_or_assign(carriedId, true);
+    m_moved.insert(id);
+    m_moved.insert(carriedIds.begin(), carriedIds.end());
     return true;
 }
 
 void ActionModifyDefaultBehavior::Follow(const kort::IDocument* pDoc, const kort::Vector3d& displacement)
 {
-    if (pDoc == m_pDragDocument && displacement == m_dragDisplacement)
-        return;
-    m_pDragDocument = pDoc;
+    // Outside a transaction every call is a drag of its own.
+    const std::uint64_t transaction = kort::IUserTransaction::GetOpenTransactionNumber(pDoc);
+    if (transaction == 0 || transaction != m_dragTransaction || displacement != m_dragDisplacement)
+        m_moved.clear();
+    m_dragTransaction = transaction;
     m_dragDisplacement = displacement;
-    m_moved.clear();
 }
 
 bool ActionModifyDefaultBehavior::ModifyGripPoint(const kort::IUiView* pCurrentView, const kort::ElementId& id,
@@ -221,7 +222,8 @@ bool ActionModifyDefaultBehavior::ProcessPostModify(const kort::IUiView* pCurren
                                                     const kort::ISnapCandidates*)
 {
     VY_CHECK(pCurrentView, L"pCurrentView指针无效", false);
-    Follow(nullptr, {});
+    m_moved.clear();
+    m_dragTransaction = 0;
     HandleInstanceJoinAndCut(pCurrentView, ids);
     return true;
 }
