@@ -110,6 +110,91 @@ TEST_F(Transaction, AListenerCannotUndoWhatItIsToldOf)
     ExpectOneUndoStep(L"编辑", before);
 }
 
+/// Fails, once it is armed, at the next notice it is given.
+struct Failing : kort::IElementsChangeEventHandler
+{
+    void On(kort::IElementsChangeEventArgs*) override
+    {
+        if (std::exchange(isArmed, false))
+            throw std::runtime_error("a listener failed");
+    }
+
+    bool isArmed = false;
+};
+
+TEST_F(Transaction, AListenerThatFailsReachesTheCallerAndLeavesTheCommitAndTheUndoWhole)
+{
+    const ElementId wall = model.AddWall({0, 2000}, {4000, 2000});
+    const Model::Snapshot start = model.TakeSnapshot();
+    for (const kort::ElementChangeKind kind : {kort::ElementChangeKind::Added, kort::ElementChangeKind::Modified})
+    {
+        Failing failing;
+        model.Doc()->AddElementsChangeHandler(kind, &failing);
+        // Both kinds are told at the commit and at the undo: something is added, changed and deleted.
+        auto opTransaction = Begin();
+        ASSERT_TRUE(kort::MoveUtils::MoveElements(model.Doc(), {wall}, {0, 500}, nullptr));
+        const ElementId added = model.AddLine({0, -1000}, {1000, -1000});
+        model.Doc()->DeleteElement(line);
+        failing.isArmed = true;
+        EXPECT_THROW(opTransaction->Commit(), std::runtime_error) << static_cast<int>(kind);
+
+        EXPECT_FALSE(opTransaction->IsOpen());
+        EXPECT_FALSE(model.Doc()->IsInTransaction());
+        EXPECT_THAT(CurveOf(wall), Runs({0, 2500}, {4000, 2500}));
+        EXPECT_TRUE(model.Has(added));
+        EXPECT_FALSE(model.Has(line));
+        EXPECT_THAT(model.UndoNames(), ElementsAre(L"edit"));
+
+        failing.isArmed = true;
+        EXPECT_THROW(model.Doc()->Undo(), std::runtime_error) << static_cast<int>(kind);
+        ExpectUnchanged(start);
+        EXPECT_FALSE(model.Has(added));
+
+        // Nothing is left in the way of the next edit and its undo.
+        Edit([&] { Move(500); });
+        ExpectOneUndoStep(L"编辑", start);
+    }
+}
+
+TEST_F(Transaction, ADocumentThatAListenerFailsToOpenOrToCloseIsFoundNoMore)
+{
+    /// Fails at the one event. A document that opens is first given a line.
+    struct FailingAtOpenOrClose final : kort::IDocumentEventHandler
+    {
+        void On(kort::IDocumentEventArgs* pArgs) override
+        {
+            if (pArgs->GetEventType() != failsAt)
+                return;
+            if (failsAt == kort::DocumentEventType::Opened)
+            {
+                headless::Document& document = *headless::Document::From(pArgs->GetDocument());
+                document.Begin({});
+                lineId = document.Add({.kind = Kind::ModelLine, .location = Line({0, 0}, {1000, 0})})->Id();
+                document.Commit(false);
+            }
+            throw std::runtime_error("a listener failed");
+        }
+
+        kort::DocumentEventType failsAt = kort::DocumentEventType::Opened;
+        ElementId lineId;
+    } failing;
+    kort::IDocumentManager::Get()->GetDocumentEvent()->Add(&failing);
+
+    EXPECT_THROW(Model(), std::runtime_error);
+    ASSERT_TRUE(failing.lineId.IsValid());
+    EXPECT_EQ(headless::Document::FindAnywhere(failing.lineId), nullptr);
+
+    // A document cannot refuse to close: the failure is reported.
+    failing.failsAt = kort::DocumentEventType::Closing;
+    ElementId closedLine;
+    {
+        Model closing;
+        closedLine = closing.AddLine({0, 0}, {1000, 0});
+    }
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"a listener failed while told that a document closes"));
+    EXPECT_EQ(headless::Document::FindAnywhere(closedLine), nullptr);
+}
+
 TEST_F(Transaction, AChangeOutsideOneIsAnAssertion)
 {
     Move(500);
