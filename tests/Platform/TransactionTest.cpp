@@ -319,6 +319,26 @@ TEST_F(Transaction, ACopyOfAStateSharesItsRarerPartsOnlyUntilEitherChangesThem)
     EXPECT_EQ(model.Data(wall), original);
 }
 
+TEST_F(Transaction, ASnapshotSeesAPartChangedInPlace)
+{
+    const ElementId wall = model.AddWall({0, 2000}, {4000, 2000});
+    model.AddDoor(wall, 2000);
+    // No edit changes a part that states share, but a fault might: this reaches past the sharing, as none does.
+    headless::Top& top = std::get<headless::Top>(const_cast<headless::Detail&>(*model.Data(wall).detail));
+    ElementIds& openingIds = const_cast<headless::RelationIds&>(*model.Data(wall).relationIds).openingIds;
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> changes = {
+        {[&] { top.offset += 300; }, [&] { top.offset -= 300; }},
+        {[&] { openingIds.push_back(line); }, [&] { openingIds.pop_back(); }}};
+    for (std::size_t i = 0; i < changes.size(); ++i)
+    {
+        const Model::Snapshot taken = model.TakeSnapshot();
+        changes[i].first();
+        EXPECT_FALSE(model.TakeSnapshot() == taken) << i;
+        changes[i].second();
+        EXPECT_TRUE(model.TakeSnapshot() == taken) << i;
+    }
+}
+
 TEST_F(Transaction, APartThatGoesIsAChangeToItsOwner)
 {
     // Whether or not anything else in the document has an owner.
