@@ -297,6 +297,43 @@ TEST_F(Transaction, WhatCannotExistWithoutAWallFollowsItsWindowsThroughDeletesAn
     }
 }
 
+TEST_F(Transaction, ARelationGoesAtOnceWithTheElementAtItsSecondEnd)
+{
+    // A wall that ends on another joins it, and a column cuts a wall.
+    const ElementId attaching = model.AddWall({0, 2000}, {3000, 2000});
+    const ElementId attached = model.AddWall({3000, 0}, {3000, 4000});
+    const ElementId cutter = model.AddColumn({12000, 2000});
+    const ElementId cuttee = model.AddWall({10000, 2000}, {14000, 2000});
+    const auto opCutting = kort::IUserTransaction::Create(model.Doc(), L"cut", false);
+    ASSERT_NE(kort::IElementCut::Create(model.Doc(), cutter, cuttee, false, false), nullptr);
+    opCutting->Commit();
+    ASSERT_THAT(model.Ids(Kind::Join), SizeIs(1));
+    ASSERT_THAT(model.Ids(Kind::Cut), SizeIs(1));
+    const struct
+    {
+        ElementId relation;
+        ElementId first;
+        ElementId second;
+    } relations[] = {{model.Ids(Kind::Join).front(), attaching, attached},
+                     {model.Ids(Kind::Cut).front(), cutter, cuttee}};
+    const Model::Snapshot built = model.TakeSnapshot();
+
+    for (const auto& [relation, first, second] : relations)
+    {
+        const headless::Relation& ends = *model.Data(relation).Get<headless::Relation>();
+        ASSERT_EQ(ends.first, first);
+        ASSERT_EQ(ends.second, second);
+        auto opTransaction = Begin();
+        model.Doc()->DeleteElement(second);
+        EXPECT_FALSE(model.Has(relation));
+        EXPECT_THAT(model.Data(first).References(), Not(Contains(relation)));
+        opTransaction->Commit();
+        EXPECT_FALSE(model.Has(relation));
+        ExpectOneUndoStep(L"edit", built);
+        EXPECT_TRUE(model.Has(relation));
+    }
+}
+
 TEST_F(Transaction, ACopyOfAStateSharesItsRarerPartsOnlyUntilEitherChangesThem)
 {
     const ElementId wall = model.AddWall({0, 2000}, {4000, 2000});
