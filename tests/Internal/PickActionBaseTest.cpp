@@ -205,6 +205,32 @@ TEST_F(PickAndSelect, DeletesNothingAndOnEscapeRollsBackDeselectsAndEnds)
     ExpectUnchanged(before);
 }
 
+TEST_F(PickAndSelect, OnEscapeRollsBackTheEditOfAnActionThatGoesOn)
+{
+    // Where Escape only steps back from the edit, the edit ends there and not with the action.
+    struct SteppingBack : vy::PickActionBase
+    {
+        void ActionCancelled() override {}
+        using PickActionBase::m_opUserTransaction;
+    };
+    const auto before = model.TakeSnapshot();
+    SteppingBack* pStarted = Start<SteppingBack>();
+    pStarted->m_opUserTransaction = kort::IUserTransaction::Create(model.Doc(), L"拖动", true);
+    model.AddLine({0, 4000}, {6000, 4000});
+    host.Click(ON_A);
+
+    host.Press(Keys::Escape);
+    EXPECT_FALSE(model.Doc()->IsInTransaction());
+    ExpectUnchanged(before);
+    EXPECT_THAT(host.Selected(), IsEmpty());
+    // Once more, with the edit over.
+    host.Click(ON_A);
+    EXPECT_THAT(host.Selected(), ElementsAre(a));
+    host.Press(Keys::Escape);
+    EXPECT_THAT(host.Selected(), IsEmpty());
+    ExpectUnchanged(before);
+}
+
 struct SelectRectangle : PickAndSelect
 {
     std::vector<headless::Element*> Graphics() const { return model.Doc()->OfKind(Kind::PureGraphics); }

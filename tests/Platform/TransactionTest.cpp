@@ -130,6 +130,91 @@ TEST_F(Transaction, AListenerCannotUndoWhatItIsToldOf)
     ExpectOneUndoStep(L"编辑", before);
 }
 
+/// Fails, once it is armed, at the next notice it is given.
+struct Failing : kort::IElementsChangeEventHandler
+{
+    void On(kort::IElementsChangeEventArgs*) override
+    {
+        if (std::exchange(isArmed, false))
+            throw std::runtime_error("a listener failed");
+    }
+
+    bool isArmed = false;
+};
+
+TEST_F(Transaction, AListenerThatFailsReachesTheCallerAndLeavesTheCommitAndTheUndoWhole)
+{
+    const ElementId wall = model.AddWall({0, 2000}, {4000, 2000});
+    const Model::Snapshot start = model.TakeSnapshot();
+    for (const kort::ElementChangeKind kind : {kort::ElementChangeKind::Added, kort::ElementChangeKind::Modified})
+    {
+        Failing failing;
+        model.Doc()->AddElementsChangeHandler(kind, &failing);
+        // Both kinds are told at the commit and at the undo: something is added, changed and deleted.
+        auto opTransaction = Begin();
+        ASSERT_TRUE(kort::MoveUtils::MoveElements(model.Doc(), {wall}, {0, 500}, nullptr));
+        const ElementId added = model.AddLine({0, -1000}, {1000, -1000});
+        model.Doc()->DeleteElement(line);
+        failing.isArmed = true;
+        EXPECT_THROW(opTransaction->Commit(), std::runtime_error) << static_cast<int>(kind);
+
+        EXPECT_FALSE(opTransaction->IsOpen());
+        EXPECT_FALSE(model.Doc()->IsInTransaction());
+        EXPECT_THAT(CurveOf(wall), Runs({0, 2500}, {4000, 2500}));
+        EXPECT_TRUE(model.Has(added));
+        EXPECT_FALSE(model.Has(line));
+        EXPECT_THAT(model.UndoNames(), ElementsAre(L"edit"));
+
+        failing.isArmed = true;
+        EXPECT_THROW(model.Doc()->Undo(), std::runtime_error) << static_cast<int>(kind);
+        ExpectUnchanged(start);
+        EXPECT_FALSE(model.Has(added));
+
+        // Nothing is left in the way of the next edit and its undo.
+        Edit([&] { Move(500); });
+        ExpectOneUndoStep(L"编辑", start);
+    }
+}
+
+TEST_F(Transaction, ADocumentThatAListenerFailsToOpenOrToCloseIsFoundNoMore)
+{
+    /// Fails at the one event. A document that opens is first given a line.
+    struct FailingAtOpenOrClose final : kort::IDocumentEventHandler
+    {
+        void On(kort::IDocumentEventArgs* pArgs) override
+        {
+            if (pArgs->GetEventType() != failsAt)
+                return;
+            if (failsAt == kort::DocumentEventType::Opened)
+            {
+                headless::Document& document = *headless::Document::From(pArgs->GetDocument());
+                document.Begin({});
+                lineId = document.Add({.kind = Kind::ModelLine, .location = Line({0, 0}, {1000, 0})})->Id();
+                document.Commit(false);
+            }
+            throw std::runtime_error("a listener failed");
+        }
+
+        kort::DocumentEventType failsAt = kort::DocumentEventType::Opened;
+        ElementId lineId;
+    } failing;
+    kort::IDocumentManager::Get()->GetDocumentEvent()->Add(&failing);
+
+    EXPECT_THROW(Model(), std::runtime_error);
+    ASSERT_TRUE(failing.lineId.IsValid());
+    EXPECT_EQ(headless::Document::FindAnywhere(failing.lineId), nullptr);
+
+    // A document cannot refuse to close: the failure is reported.
+    failing.failsAt = kort::DocumentEventType::Closing;
+    ElementId closedLine;
+    {
+        Model closing;
+        closedLine = closing.AddLine({0, 0}, {1000, 0});
+    }
+    EXPECT_THAT(TakeWarnings(), ElementsAre(L"a listener failed while told that a document closes"));
+    EXPECT_EQ(headless::Document::FindAnywhere(closedLine), nullptr);
+}
+
 TEST_F(Transaction, AChangeOutsideOneIsAnAssertion)
 {
     Move(500);
@@ -232,6 +317,43 @@ TEST_F(Transaction, WhatCannotExistWithoutAWallFollowsItsWindowsThroughDeletesAn
     }
 }
 
+TEST_F(Transaction, ARelationGoesAtOnceWithTheElementAtItsSecondEnd)
+{
+    // A wall that ends on another joins it, and a column cuts a wall.
+    const ElementId attaching = model.AddWall({0, 2000}, {3000, 2000});
+    const ElementId attached = model.AddWall({3000, 0}, {3000, 4000});
+    const ElementId cutter = model.AddColumn({12000, 2000});
+    const ElementId cuttee = model.AddWall({10000, 2000}, {14000, 2000});
+    const auto opCutting = kort::IUserTransaction::Create(model.Doc(), L"cut", false);
+    ASSERT_NE(kort::IElementCut::Create(model.Doc(), cutter, cuttee, false, false), nullptr);
+    opCutting->Commit();
+    ASSERT_THAT(model.Ids(Kind::Join), SizeIs(1));
+    ASSERT_THAT(model.Ids(Kind::Cut), SizeIs(1));
+    const struct
+    {
+        ElementId relation;
+        ElementId first;
+        ElementId second;
+    } relations[] = {{model.Ids(Kind::Join).front(), attaching, attached},
+                     {model.Ids(Kind::Cut).front(), cutter, cuttee}};
+    const Model::Snapshot built = model.TakeSnapshot();
+
+    for (const auto& [relation, first, second] : relations)
+    {
+        const headless::Relation& ends = *model.Data(relation).Get<headless::Relation>();
+        ASSERT_EQ(ends.first, first);
+        ASSERT_EQ(ends.second, second);
+        auto opTransaction = Begin();
+        model.Doc()->DeleteElement(second);
+        EXPECT_FALSE(model.Has(relation));
+        EXPECT_THAT(model.Data(first).References(), Not(Contains(relation)));
+        opTransaction->Commit();
+        EXPECT_FALSE(model.Has(relation));
+        ExpectOneUndoStep(L"edit", built);
+        EXPECT_TRUE(model.Has(relation));
+    }
+}
+
 TEST_F(Transaction, ACopyOfAStateSharesItsRarerPartsOnlyUntilEitherChangesThem)
 {
     const ElementId wall = model.AddWall({0, 2000}, {4000, 2000});
@@ -252,6 +374,26 @@ TEST_F(Transaction, ACopyOfAStateSharesItsRarerPartsOnlyUntilEitherChangesThem)
     EXPECT_EQ(model.Data(wall).relationIds, original.relationIds);
     ASSERT_TRUE(model.Doc()->Undo());
     EXPECT_EQ(model.Data(wall), original);
+}
+
+TEST_F(Transaction, ASnapshotSeesAPartChangedInPlace)
+{
+    const ElementId wall = model.AddWall({0, 2000}, {4000, 2000});
+    model.AddDoor(wall, 2000);
+    // No edit changes a part that states share, but a fault might: this reaches past the sharing, as none does.
+    headless::Top& top = std::get<headless::Top>(const_cast<headless::Detail&>(*model.Data(wall).detail));
+    ElementIds& openingIds = const_cast<headless::RelationIds&>(*model.Data(wall).relationIds).openingIds;
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> changes = {
+        {[&] { top.offset += 300; }, [&] { top.offset -= 300; }},
+        {[&] { openingIds.push_back(line); }, [&] { openingIds.pop_back(); }}};
+    for (std::size_t i = 0; i < changes.size(); ++i)
+    {
+        const Model::Snapshot taken = model.TakeSnapshot();
+        changes[i].first();
+        EXPECT_FALSE(model.TakeSnapshot() == taken) << i;
+        changes[i].second();
+        EXPECT_TRUE(model.TakeSnapshot() == taken) << i;
+    }
 }
 
 TEST_F(Transaction, APartThatGoesIsAChangeToItsOwner)

@@ -336,7 +336,7 @@ Model::Snapshot Model::TakeSnapshot() const
     Snapshot snapshot;
     for (const Element* pElement : Doc()->All())
         if (!pElement->IsTransient())
-            snapshot.emplace_hint(snapshot.end(), pElement->Id(), pElement->Data());
+            snapshot.emplace_hint(snapshot.end(), pElement->Id(), pElement->Data().Unshared());
     return snapshot;
 }
 

@@ -32,7 +32,7 @@ public:
     static constexpr double WALL_THICKNESS = 200;
     static constexpr double PLATE_THICKNESS = 200;
 
-    /// Every lasting element with its whole state.
+    /// Every lasting element with its whole state, in copies of its own that no change to the model reaches.
     using Snapshot = std::map<ElementId, ElementData>;
 
     explicit Model(kort::DocumentKind kind = kort::DocumentKind::Project);

@@ -3,6 +3,7 @@
 #include "headless/Model/Components.h"
 #include "headless/Model/Relations.h"
 #include "headless/Model/Services.h"
+#include "kort/Diagnostics.h"
 
 using namespace kort;
 
@@ -57,20 +58,37 @@ Element* Document::FindAnywhere(ElementId id)
     return id.IsValid() && range < std::ssize(documents) && documents[range] ? documents[range]->Find(id) : nullptr;
 }
 
+Document::Listing::Listing(Document& document) : m_place(DocumentManager::Instance().documents.size())
+{
+    DocumentManager::Instance().documents.push_back(&document);
+}
+
+Document::Listing::~Listing()
+{
+    DocumentManager::Instance().documents[m_place] = nullptr;
+}
+
 Document::Document(DocumentKind kind)
     : m_kind(kind), m_firstId(std::ssize(DocumentManager::Instance().documents) * IDS_PER_DOCUMENT)
 {
-    DocumentManager::Instance().documents.push_back(this);
     Begin({});
     m_opServices = MakeOwner<Services>(*this);
     Commit(false);
+    // A listener that fails here fails the making of the document, and its caller is told.
     Tell(DocumentEventType::Opened, this);
 }
 
 Document::~Document()
 {
-    Tell(DocumentEventType::Closing, this);
-    DocumentManager::Instance().documents[m_firstId / IDS_PER_DOCUMENT] = nullptr;
+    // The document closes all the same. The listeners after the one that fails are not told.
+    try
+    {
+        Tell(DocumentEventType::Closing, this);
+    }
+    catch (...)
+    {
+        KORT_ASSERT(false, L"a listener failed while told that a document closes");
+    }
 }
 
 Element* Document::Find(ElementId id) const

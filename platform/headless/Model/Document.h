@@ -81,6 +81,8 @@ public:
     std::vector<Element*> Touched() const;
     /// Of those, the ones that it has touched since this was last called.
     std::vector<Element*> TakeUnregenerated();
+    /// The listeners are told last, at a commit and at an undo: one that throws finds the change whole, and the
+    /// exception goes on to the caller.
     void Commit(bool isUndoable);
     void Rollback();
     /// False when there is nothing to undo, while a transaction is open, and while listeners are told of a change.
@@ -226,6 +228,21 @@ private:
     std::function<void()> m_onElementsGone;
     std::map<kort::ElementChangeKind, kort::HandlerList<kort::IElementsChangeEventHandler>> m_changeHandlers;
     kort::OwnerPtr<Services> m_opServices;
+
+    /// The document's place among those of the process, by the range of its ids. It is the first of the document to
+    /// go, whether the document is destroyed or fails to be made, so that no id leads to what is going or gone.
+    class Listing
+    {
+    public:
+        explicit Listing(Document& document);
+        Listing(const Listing&) = delete;
+        Listing& operator=(const Listing&) = delete;
+        ~Listing();
+
+    private:
+        std::size_t m_place;
+    };
+    Listing m_listing{*this};
 };
 
 /// The elements of a kind, as the interface of that kind.

@@ -77,6 +77,15 @@ Box3d ElementData::Extent() const
     return box;
 }
 
+ElementData ElementData::Unshared() const
+{
+    // Each member that is kept apart.
+    ElementData copy = *this;
+    copy.detail = detail.Unshared();
+    copy.relationIds = relationIds.Unshared();
+    return copy;
+}
+
 std::array<ElementId, 4> ElementData::Dependencies() const
 {
     if (const Relation* pRelation = Get<Relation>())

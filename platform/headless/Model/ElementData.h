@@ -242,6 +242,8 @@ public:
     const T& operator*() const { return m_pBox ? m_pBox->value : Unset(); }
     const T* operator->() const { return &**this; }
     bool IsSet() const { return m_pBox != nullptr; }
+    /// A copy that shares the value with no other state.
+    Apart Unshared() const { return m_pBox ? Apart(m_pBox->value) : Apart(); }
     /// The value to change, this state's own: set to the one that it stands for if it was not set, and parted from the
     /// states that shared it.
     T& Edit()
@@ -285,7 +287,8 @@ using ParameterValue = std::variant<double, std::wstring, ElementId>;
 /// By definition.
 using ParameterValues = std::map<ElementId, ParameterValue>;
 
-/// The whole lasting state of an element, as a plain value: a copy of it is a before-image, and shares nothing.
+/// The whole lasting state of an element, as a plain value: a copy of it is a before-image, and shares with the
+/// original only what is kept apart, until either changes it.
 struct KORT_API ElementData
 {
     Kind kind = Kind::Instance;
@@ -342,6 +345,10 @@ struct KORT_API ElementData
     std::optional<Prism> Solid() const;
     /// A box about the location and the solid, exact in height and generous in plan. Empty without a location.
     Box3d Extent() const;
+
+    /// A copy that shares no part with this state or any other, so that nothing done to them, in place or not, reaches
+    /// it. It costs what the parts cost to copy: for what only a host or a test keeps.
+    ElementData Unshared() const;
 
     /// The ids whose elements must know that this one names them. Unused places hold the invalid id.
     std::array<ElementId, 4> Dependencies() const;

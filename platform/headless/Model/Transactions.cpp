@@ -42,6 +42,21 @@ private:
     const std::vector<const IElement*>& m_elements;
 };
 
+/// Does its work when it goes out of scope, however the scope ends: what has to follow a notice happens even when a
+/// listener throws, and the exception goes on to the caller.
+template <class Work>
+class AtExit
+{
+public:
+    explicit AtExit(Work work) : m_work(std::move(work)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() { m_work(); }
+
+private:
+    Work m_work;
+};
+
 class UserTransaction final : public IUserTransaction
 {
 public:
@@ -163,9 +178,11 @@ bool Document::Undo()
     m_history.pop_back();
     m_isOwnerLeft = false;
     const ElementIds goneIds = Restore(step.records);
+    const AtExit freeGone([&] {
+        Discard(goneIds);
+        Extents();
+    });
     Announce(step.records);
-    Discard(goneIds);
-    Extents();
     return true;
 }
 
@@ -290,10 +307,9 @@ void Document::Announce(const std::vector<Record>& records)
         if (!elements.empty())
             m_changeHandlers[kind].Dispatch(&args);
     };
-    const bool wasAnnouncing = std::exchange(m_isAnnouncing, true);
+    const AtExit lower([&, wasAnnouncing = std::exchange(m_isAnnouncing, true)] { m_isAnnouncing = wasAnnouncing; });
     tell(ElementChangeKind::Added, added);
     tell(ElementChangeKind::Modified, modified);
-    m_isAnnouncing = wasAnnouncing;
 }
 
 void Document::AddElementsChangeHandler(ElementChangeKind kind, IElementsChangeEventHandler* pHandler)
