@@ -4,6 +4,7 @@
 #include "headless/Model/Relations.h"
 
 #include <numeric>
+#include <set>
 #include <unordered_map>
 
 using kort::JoinPosition;
@@ -90,6 +91,8 @@ public:
             m_movedIds.insert(move.first->Id());
         for (const auto& [pElement, curve] : moves)
             Move(*pElement, curve);
+        for (const End& cutOff : m_cutOffs)
+            result.isRefused |= !m_metEnds.contains(cutOff);
         Settle();
 
         std::map<ElementId, Slide> neighbours;
@@ -124,6 +127,8 @@ private:
     void Move(Element& element, const Curve& moved)
     {
         Slide slide(moved);
+        // The ends that stay joined to another moved element.
+        std::array<bool, 2> isHeld{};
         std::vector<Joint> meetings;
         for (Joint joint : JointsOf(element))
         {
@@ -131,6 +136,8 @@ private:
             if (m_movedIds.contains(joint.pOther->Id()))
             {
                 slide.Hold(joint.here);
+                if (joint.here != JoinPosition::Middle)
+                    isHeld[joint.here == JoinPosition::Start ? 0 : 1] = true;
             }
             else if (const auto meeting =
                          other.IsFlat(m_normal) ? NearestMeeting(moved, other, m_normal, joint.point) : std::nullopt)
@@ -152,6 +159,10 @@ private:
             if (curve.Contains(meeting.point))
                 Follow(*meeting.pOther, meeting.there, meeting.point,
                        !Coincide(meeting.point, curve.Start()) && !Coincide(meeting.point, curve.End()));
+            // Where the moved elements keep their corner, one that it would meet beyond that corner is cut off,
+            // unless another moved element meets it.
+            else if (meeting.here != JoinPosition::Middle && isHeld[meeting.here == JoinPosition::Start ? 0 : 1])
+                m_cutOffs.emplace(meeting.pOther->Id(), meeting.there);
         }
     }
 
@@ -159,6 +170,7 @@ private:
     /// element runs `isThrough` at the target, and that cannot be drawn back as far, would be crossed.
     void Follow(const Element& neighbour, JoinPosition end, Vector3d target, bool isThrough)
     {
+        m_metEnds.emplace(neighbour.Id(), end);
         const Curve& curve = AxisOf(neighbour);
         const bool isStart = end == JoinPosition::Start;
         // Negative for drawing it out.
@@ -232,6 +244,9 @@ private:
     Vector3d m_normal;
     kort::ElementIdSet m_movedIds;
     std::vector<Following> m_followings;
+    /// Ends of neighbours that a moved element met, and of those that one would meet only beyond its corner.
+    std::set<End> m_metEnds;
+    std::set<End> m_cutOffs;
 };
 
 /// Whether the two curves share a stretch: then two of their ends lie on both, and so does a point between those.
