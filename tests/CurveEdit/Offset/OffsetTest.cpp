@@ -394,6 +394,25 @@ TEST_F(Offset, InLineWallsThatMeetTheMovedWallFromBothSidesFollowItTogether)
     }
 }
 
+TEST_F(Offset, InLineWallsStayWhereAThirdWallThatStaysHoldsThem)
+{
+    // Four walls meet at a cross, and one of them moves: the one in line with it holds the two others.
+    const ElementId west = model.AddWall({0, 3000}, {4000, 3000});
+    const ElementId east = model.AddWall({4000, 3000}, {9000, 3000});
+    const ElementId south = model.AddWall({4000, 0}, {4000, 3000});
+    const ElementId north = model.AddWall({4000, 3000}, {4000, 6000});
+    const auto before = model.TakeSnapshot();
+    Start(L"500", Mode::Move);
+    host.Click({2000, 3020});
+    EXPECT_THAT(CurveOf(west), Runs({0, 3500}, {4000, 3500}));
+    EXPECT_THAT(CurveOf(east), Runs({4000, 3000}, {9000, 3000}));
+    EXPECT_THAT(CurveOf(south), Runs({4000, 0}, {4000, 3000}));
+    EXPECT_THAT(CurveOf(north), Runs({4000, 3000}, {4000, 6000}));
+    EXPECT_THAT(JoinedPairs(), UnorderedElementsAre(std::minmax(west, north), std::minmax(east, south),
+                                                    std::minmax(east, north), std::minmax(south, north)));
+    ExpectOneUndoStep(L"偏移", before);
+}
+
 TEST_F(Offset, TreatsWhatIsHostedAsAMoveDoes)
 {
     model.Set(model.AddDoor(model.AddWall({10000, 0}, {16000, 0}), 1000), Trait::Pinned);
