@@ -3,6 +3,8 @@
 #include "headless/Geometry/Trim.h"
 #include "headless/Model/Relations.h"
 
+#include <numeric>
+#include <set>
 #include <unordered_map>
 
 using kort::JoinPosition;
@@ -77,6 +79,9 @@ private:
     std::array<End, 2> m_ends;
 };
 
+/// An end of an element.
+using End = std::pair<ElementId, JoinPosition>;
+
 class Rejoining
 {
 public:
@@ -86,7 +91,16 @@ public:
             m_movedIds.insert(move.first->Id());
         for (const auto& [pElement, curve] : moves)
             Move(*pElement, curve);
-        for (const auto& [id, slide] : m_neighbours)
+        for (const End& cutOff : m_cutOffs)
+            result.isRefused |= !m_metEnds.contains(cutOff);
+        Settle();
+
+        std::map<ElementId, Slide> neighbours;
+        for (const Following& following : m_followings)
+            if (following.isLive)
+                neighbours.try_emplace(following.pNeighbour->Id(), AxisOf(*following.pNeighbour))
+                    .first->second.Offer(following.end, following.target, true);
+        for (const auto& [id, slide] : neighbours)
         {
             Element* pNeighbour = moves.front().first->Doc().Find(id);
             if (const std::optional<Curve> curve = slide.Result(); curve && *curve != AxisOf(*pNeighbour))
@@ -97,9 +111,24 @@ public:
     Rejoined result;
 
 private:
+    /// An end of a neighbour that slides to the target, as long as each of its fellows does too: those are the
+    /// elements joined end to end with it there that would hold it if they stayed.
+    struct Following
+    {
+        const Element* pNeighbour;
+        JoinPosition end;
+        Vector3d target;
+        /// Whether the moved element would run through the neighbour if it were held.
+        bool isCrossedShort;
+        std::vector<End> fellows;
+        bool isLive = true;
+    };
+
     void Move(Element& element, const Curve& moved)
     {
         Slide slide(moved);
+        // The ends that stay joined to another moved element.
+        std::array<bool, 2> isHeld{};
         std::vector<Joint> meetings;
         for (Joint joint : JointsOf(element))
         {
@@ -107,6 +136,8 @@ private:
             if (m_movedIds.contains(joint.pOther->Id()))
             {
                 slide.Hold(joint.here);
+                if (joint.here != JoinPosition::Middle)
+                    isHeld[joint.here == JoinPosition::Start ? 0 : 1] = true;
             }
             else if (const auto meeting =
                          other.IsFlat(m_normal) ? NearestMeeting(moved, other, m_normal, joint.point) : std::nullopt)
@@ -122,15 +153,24 @@ private:
         const Curve curve = slid.value_or(moved);
         result.changes.emplace_back(&element, curve);
         for (const Joint& meeting : meetings)
-            if (meeting.there != JoinPosition::Middle && curve.Contains(meeting.point))
+        {
+            if (meeting.there == JoinPosition::Middle)
+                continue;
+            if (curve.Contains(meeting.point))
                 Follow(*meeting.pOther, meeting.there, meeting.point,
                        !Coincide(meeting.point, curve.Start()) && !Coincide(meeting.point, curve.End()));
+            // Where the moved elements keep their corner, one that it would meet beyond that corner is cut off,
+            // unless another moved element meets it.
+            else if (meeting.here != JoinPosition::Middle && isHeld[meeting.here == JoinPosition::Start ? 0 : 1])
+                m_cutOffs.emplace(meeting.pOther->Id(), meeting.there);
+        }
     }
 
     /// Slides an end of a neighbour as far towards the target as its other joins let it. A neighbour that the moved
     /// element runs `isThrough` at the target, and that cannot be drawn back as far, would be crossed.
     void Follow(const Element& neighbour, JoinPosition end, Vector3d target, bool isThrough)
     {
+        m_metEnds.emplace(neighbour.Id(), end);
         const Curve& curve = AxisOf(neighbour);
         const bool isStart = end == JoinPosition::Start;
         // Negative for drawing it out.
@@ -140,12 +180,19 @@ private:
             return;
 
         const bool isCrossedShort = isThrough && drawnBack > LENGTH_EPS;
+        std::vector<End> fellows;
         for (const Joint& joint : JointsOf(neighbour))
         {
             if (m_movedIds.contains(joint.pOther->Id()))
                 continue;
             if (joint.here == end && (drawnBack > 0 || AxisOf(*joint.pOther).Contains(target)))
             {
+                // One that ends there may follow the moved element to the same place, and then holds nothing.
+                if (joint.there != JoinPosition::Middle)
+                {
+                    fellows.emplace_back(joint.pOther->Id(), joint.there);
+                    continue;
+                }
                 result.isRefused |= isCrossedShort;
                 return;
             }
@@ -158,12 +205,48 @@ private:
                 target = joint.point;
             }
         }
-        m_neighbours.try_emplace(neighbour.Id(), curve).first->second.Offer(end, target, true);
+        m_followings.push_back({&neighbour, end, target, isCrossedShort, std::move(fellows)});
+    }
+
+    /// Holds each following whose fellows do not all slide to the same place, until every one left is followed.
+    void Settle()
+    {
+        std::map<End, std::vector<std::size_t>> ofEnd;
+        std::map<End, std::vector<std::size_t>> needing;
+        for (std::size_t i = 0; i < m_followings.size(); ++i)
+        {
+            const Following& following = m_followings[i];
+            ofEnd[{following.pNeighbour->Id(), following.end}].push_back(i);
+            for (const End& fellow : following.fellows)
+                needing[fellow].push_back(i);
+        }
+        std::vector<std::size_t> toCheck(m_followings.size());
+        std::iota(toCheck.begin(), toCheck.end(), 0);
+        while (!toCheck.empty())
+        {
+            Following& following = m_followings[toCheck.back()];
+            toCheck.pop_back();
+            const auto isAlong = [&](const End& fellow) {
+                const auto found = ofEnd.find(fellow);
+                return found != ofEnd.end() && std::ranges::any_of(found->second, [&](std::size_t k) {
+                           return m_followings[k].isLive && Coincide(m_followings[k].target, following.target);
+                       });
+            };
+            if (!following.isLive || std::ranges::all_of(following.fellows, isAlong))
+                continue;
+            following.isLive = false;
+            result.isRefused |= following.isCrossedShort;
+            if (const auto found = needing.find({following.pNeighbour->Id(), following.end}); found != needing.end())
+                toCheck.insert(toCheck.end(), found->second.begin(), found->second.end());
+        }
     }
 
     Vector3d m_normal;
     kort::ElementIdSet m_movedIds;
-    std::map<ElementId, Slide> m_neighbours;
+    std::vector<Following> m_followings;
+    /// Ends of neighbours that a moved element met, and of those that one would meet only beyond its corner.
+    std::set<End> m_metEnds;
+    std::set<End> m_cutOffs;
 };
 
 /// Whether the two curves share a stretch: then two of their ends lie on both, and so does a point between those.

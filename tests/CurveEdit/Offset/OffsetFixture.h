@@ -3,6 +3,8 @@
 #include "Support/Fixture.h"
 #include "VyCommonEdit/ActionOffsetCreator.h"
 
+#include <set>
+
 /// The offset command with its default panel.
 struct OffsetTest : EditTest
 {
@@ -34,6 +36,18 @@ struct OffsetTest : EditTest
         const std::vector<Curve> preview = host.Preview();
         host.Click(point);
         return preview;
+    }
+
+    /// The pairs of elements that are joined, each the lesser id first.
+    std::set<std::pair<ElementId, ElementId>> JoinedPairs() const
+    {
+        std::set<std::pair<ElementId, ElementId>> pairs;
+        for (const ElementId id : model.Ids(Kind::Join))
+        {
+            const headless::Relation& join = *model.Data(id).Get<headless::Relation>();
+            pairs.insert(std::minmax(join.first, join.second));
+        }
+        return pairs;
     }
 
     void ExpectNoOffsetWasFound() { EXPECT_THAT(TakeWarnings(), ElementsAre(L"vecOffsetElementCurve为空")); }

@@ -279,6 +279,75 @@ TEST_F(OffsetRun, TakesTheWallsThatEndOnItAlong)
     EXPECT_THAT(TakeNotices(), ElementsAre(_, Field(&Notice::ids, UnorderedElementsAreArray(changedIds))));
 }
 
+TEST_F(OffsetRun, NeverOpensTheRoomNextDoor)
+{
+    // Two rooms with a party wall. Drawn in, one room's corners are no longer where the other room's walls end.
+    const UserMessage refused = Box(L"偏移", L"偏移操作不满足约束条件！");
+    const Curves rooms = {Line({0, 0}, {4000, 0}),       Line({4000, 0}, {9000, 0}),
+                          Line({9000, 0}, {9000, 3000}), Line({9000, 3000}, {4000, 3000}),
+                          Line({4000, 3000}, {0, 3000}), Line({0, 3000}, {0, 0}),
+                          Line({4000, 0}, {4000, 3000})};
+    double place = 0;
+    for (const bool isTurned : {false, true})
+    {
+        for (const bool isReversed : {false, true})
+        {
+            const Vector3d origin{place, 0};
+            place += 20000;
+            const auto at = [&](double x, double y) { return origin + (isTurned ? Vector3d{-y, x} : Vector3d{x, y}); };
+            ElementIds walls;
+            for (const Curve& wall : rooms)
+            {
+                const Vector3d start = at(wall.Start().x, wall.Start().y);
+                const Vector3d end = at(wall.End().x, wall.End().y);
+                walls.push_back(isReversed ? model.AddWall(end, start) : model.AddWall(start, end));
+            }
+            const auto before = model.TakeSnapshot();
+            // Inwards, of either room, by value and by two points.
+            for (const double x : {2000.0, 6500.0})
+            {
+                SCOPED_TRACE(std::string(isTurned ? "turned" : "upright") + (isReversed ? ", reversed" : "") +
+                             (x < 4000 ? ", west" : ", east"));
+                Start(L"500", Mode::Move);
+                HoverAndClick(at(x, 20), 1);
+                EXPECT_THAT(host.TakeMessages(), ElementsAre(refused));
+                ExpectUnchanged(before);
+                Start(L"1", Mode::Move);
+                host.CheckInPanel(FIXED_VALUE, false);
+                HoverAndClick(at(x, 20), 1);
+                host.Click(at(x, 0));
+                HoverAndClick(at(x, 500));
+                EXPECT_THAT(host.TakeMessages(), ElementsAre(refused));
+                ExpectUnchanged(before);
+            }
+
+            // Outwards the room next door is drawn back to the party wall.
+            Start(L"1", Mode::Move);
+            host.CheckInPanel(FIXED_VALUE, false);
+            HoverAndClick(at(2000, 20), 1);
+            host.Click(at(2000, 0));
+            HoverAndClick(at(2000, -500));
+            EXPECT_THAT(CurveOf(walls[1]), IsEitherWay(Line(at(4500, 0), at(9000, 0))));
+            EXPECT_THAT(CurveOf(walls[3]), IsEitherWay(Line(at(9000, 3000), at(4500, 3000))));
+            EXPECT_THAT(JoinedPairs(),
+                        IsSupersetOf({std::minmax(walls[1], walls[6]), std::minmax(walls[3], walls[6])}));
+            ExpectOneUndoStep(L"偏移", before);
+
+            // Moved alone, the party wall takes the ends of both rooms' walls along, and every join holds.
+            const auto joins = JoinedPairs();
+            Start(L"500", Mode::Move);
+            host.Click(at(3980, 1500));
+            EXPECT_THAT(CurveOf(walls[6]), IsEitherWay(Line(at(3500, 0), at(3500, 3000))));
+            EXPECT_THAT(CurveOf(walls[0]), IsEitherWay(Line(at(0, 0), at(3500, 0))));
+            EXPECT_THAT(CurveOf(walls[1]), IsEitherWay(Line(at(3500, 0), at(9000, 0))));
+            EXPECT_THAT(CurveOf(walls[3]), IsEitherWay(Line(at(9000, 3000), at(3500, 3000))));
+            EXPECT_THAT(CurveOf(walls[4]), IsEitherWay(Line(at(3500, 3000), at(0, 3000))));
+            EXPECT_EQ(JoinedPairs(), joins);
+            ExpectOneUndoStep(L"偏移", before);
+        }
+    }
+}
+
 TEST_F(OffsetRun, GoesRoundTheRoomOnTheCursorsSide)
 {
     AddLines(Polygon({{0, 0}, {4000, 0}, {9000, 0}, {9000, 3000}, {4000, 3000}, {0, 3000}}));

@@ -349,6 +349,70 @@ TEST_F(Offset, ANeighbourIsNeverDrawnBackFromAnotherWallNorDrawnOutAlongOne)
     EXPECT_THAT(CurveOf(outer[5]), Runs({0, 3000}, {0, 300}));
 }
 
+TEST_F(Offset, InLineWallsThatMeetTheMovedWallFromBothSidesFollowItTogether)
+{
+    // Rooms on both sides of a corridor: their party walls are on one line, joined end to end where they meet it.
+    double place = 0;
+    for (const bool isTurned : {false, true})
+    {
+        for (const bool isReversed : {false, true})
+        {
+            SCOPED_TRACE(std::string(isTurned ? "turned" : "upright") + (isReversed ? ", reversed" : ""));
+            const Vector3d origin{place, 0};
+            place += 20000;
+            const auto at = [&](double x, double y) { return origin + (isTurned ? Vector3d{-y, x} : Vector3d{x, y}); };
+            const auto axis = [&](const Vector3d& start, const Vector3d& end) {
+                return isReversed ? Runs(end, start) : Runs(start, end);
+            };
+            model.AddRoom({at(0, 0), at(9000, 0), at(9000, 6000), at(0, 6000)});
+            const ElementId corridor = model.AddWall(at(0, 3000), at(9000, 3000));
+            ElementIds party;
+            for (const auto& [start, end] : {std::pair(at(4000, 0), at(4000, 3000)), {at(4000, 3000), at(4000, 6000)}})
+                party.push_back(isReversed ? model.AddWall(end, start) : model.AddWall(start, end));
+            const auto before = model.TakeSnapshot();
+            const auto joins = JoinedPairs();
+
+            for (const double y : {3500.0, 2500.0})
+            {
+                const auto expectMoved = [&] {
+                    EXPECT_THAT(CurveOf(corridor), Runs(at(0, y), at(9000, y))) << y;
+                    EXPECT_THAT(CurveOf(party[0]), axis(at(4000, 0), at(4000, y)));
+                    EXPECT_THAT(CurveOf(party[1]), axis(at(4000, y), at(4000, 6000)));
+                    EXPECT_EQ(JoinedPairs(), joins);
+                    ExpectOneUndoStep(L"偏移", before);
+                };
+                Start(L"500", Mode::Move);
+                host.Click(at(2000, y > 3000 ? 3020 : 2980));
+                expectMoved();
+                StartWithTwoPoints(Mode::Move);
+                host.Click(at(2000, 3000));
+                host.Click(at(2000, 3000));
+                host.Click(at(2000, y));
+                expectMoved();
+            }
+        }
+    }
+}
+
+TEST_F(Offset, InLineWallsStayWhereAThirdWallThatStaysHoldsThem)
+{
+    // Four walls meet at a cross, and one of them moves: the one in line with it holds the two others.
+    const ElementId west = model.AddWall({0, 3000}, {4000, 3000});
+    const ElementId east = model.AddWall({4000, 3000}, {9000, 3000});
+    const ElementId south = model.AddWall({4000, 0}, {4000, 3000});
+    const ElementId north = model.AddWall({4000, 3000}, {4000, 6000});
+    const auto before = model.TakeSnapshot();
+    Start(L"500", Mode::Move);
+    host.Click({2000, 3020});
+    EXPECT_THAT(CurveOf(west), Runs({0, 3500}, {4000, 3500}));
+    EXPECT_THAT(CurveOf(east), Runs({4000, 3000}, {9000, 3000}));
+    EXPECT_THAT(CurveOf(south), Runs({4000, 0}, {4000, 3000}));
+    EXPECT_THAT(CurveOf(north), Runs({4000, 3000}, {4000, 6000}));
+    EXPECT_THAT(JoinedPairs(), UnorderedElementsAre(std::minmax(west, north), std::minmax(east, south),
+                                                    std::minmax(east, north), std::minmax(south, north)));
+    ExpectOneUndoStep(L"偏移", before);
+}
+
 TEST_F(Offset, TreatsWhatIsHostedAsAMoveDoes)
 {
     model.Set(model.AddDoor(model.AddWall({10000, 0}, {16000, 0}), 1000), Trait::Pinned);
