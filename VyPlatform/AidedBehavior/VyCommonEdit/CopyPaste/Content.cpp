@@ -8,30 +8,42 @@
 namespace vy
 {
 
-std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids)
+bool ForEachWithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids,
+                              const std::function<bool(kort::ElementId)>& visit)
 {
-    std::unordered_set<kort::ElementId> all(ids.size());
+    std::unordered_set<kort::ElementId> met(ids.size());
     for (kort::ElementIds round = ids; !round.empty();)
     {
         kort::ElementIds next;
         for (const kort::ElementId id : round)
         {
-            if (!all.insert(id).second)
+            if (!met.insert(id).second)
                 continue;
+            if (!visit(id))
+                return false;
             if (const auto* pAssembly = kort::ExternalObjectOf<VyAssemblyElement>(doc.GetElement(id)))
                 for (const kort::ElementId itemId : pAssembly->GetAssemblyItemElementIdArray())
                     next.push_back(itemId);
         }
         round = std::move(next);
     }
+    return true;
+}
+
+std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids)
+{
+    std::unordered_set<kort::ElementId> all(ids.size());
+    ForEachWithAssemblyItems(doc, ids, [&](kort::ElementId id) {
+        all.insert(id);
+        return true;
+    });
     return all;
 }
 
 kort::ElementId LowestLevelOf(const kort::IDocument& doc, const kort::ElementIds& ids)
 {
     const ILevel* pLowest = nullptr;
-    for (const kort::ElementId id : WithAssemblyItems(doc, ids))
-    {
+    ForEachWithAssemblyItems(doc, ids, [&](kort::ElementId id) {
         // An opening stands where its host does.
         const kort::IElement* pElement = doc.GetElement(id);
         const kort::IElementPosition* pPosition = pElement ? pElement->GetPosition() : nullptr;
@@ -39,7 +51,8 @@ kort::ElementId LowestLevelOf(const kort::IDocument& doc, const kort::ElementIds
         const ILevel* pLevel = pPlane ? LevelUtils::GetLevelById(&doc, pPlane->GetBasePlaneId()) : nullptr;
         if (pLevel && (!pLowest || pLevel->GetElevation() < pLowest->GetElevation()))
             pLowest = pLevel;
-    }
+        return true;
+    });
     return pLowest ? pLowest->GetLevelId() : kort::ElementId::InvalidID;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kort/Document.h"
 
+#include <functional>
 #include <optional>
 #include <unordered_set>
 
@@ -9,7 +10,13 @@
 namespace vy
 {
 
-/// The ids, with the items of the assemblies among them and of the assemblies within those.
+/// Hands `visit` each of the ids once, and each item of an assembly that it was handed, so that the items of an
+/// assembly within an assembly are reached at any depth. An assembly comes before its items. Stops at the first
+/// false, and answers it.
+bool ForEachWithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids,
+                              const std::function<bool(kort::ElementId)>& visit);
+
+/// The ids of `ForEachWithAssemblyItems`.
 std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids);
 
 /// Whether an id is among those of `WithAssemblyItems`, which are gathered when it is first asked: few copies ask it.

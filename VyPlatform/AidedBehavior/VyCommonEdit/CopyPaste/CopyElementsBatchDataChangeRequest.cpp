@@ -1,5 +1,6 @@
 #include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
 
+#include "CopyPaste/Content.h"
 #include "CopyPaste/CopyElementsImpl.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Elements.h"
@@ -148,18 +149,12 @@ bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
 bool CopyElementsBatchDataChangeRequest::CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise)
 {
     VY_CHECK(pCopiedElement, L"pCopiedElement为空", false);
-    if (pCopiedElement->GetPosition())
-        return Fit(*pCopiedElement, rise);
-    if (const auto* pAssembly = ExternalObjectOf<vy::VyAssemblyElement>(pCopiedElement))
-    {
-        for (const ElementId id : pAssembly->GetAssemblyItemElementIdArray())
-        {
-            VY_CHECK_ITEM(rise.from.GetElement(id), L"pElement为空");
-            if (!Fit(*rise.from.GetElement(id), rise))
-                return false;
-        }
-    }
-    return true;
+    // An assembly stands where its items do, those of the assemblies that it holds too.
+    return vy::ForEachWithAssemblyItems(rise.from, {pCopiedElement->GetId()}, [&](ElementId id) {
+        const IElement* pElement = rise.from.GetElement(id);
+        VY_CHECK(pElement, L"pElement为空", true);
+        return !pElement->GetPosition() || Fit(*pElement, rise);
+    });
 }
 
 } // namespace kort

@@ -1,0 +1,112 @@
+#include "VyCommonEdit/ClipBoard.h"
+
+#include "Setup/Commands.h"
+#include "Support/Fixture.h"
+#include "headless/Foundation/Text.h"
+
+#include <map>
+
+namespace
+{
+
+using headless::Top;
+
+const std::vector<Vector3d> ROOM{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+constexpr Vector3d EAST{10000, 0, 0};
+
+/// Levels at 3000, 6000, 9000 and 12000 above the ground, in this model and in another one.
+class PasteOntoLevels : public EditTest
+{
+protected:
+    PasteOntoLevels() { clipBoard.SetErrorMessage({}); }
+
+    static std::map<double, ElementId> AddLevels(Model& owner)
+    {
+        std::map<double, ElementId> levels{{0, owner.Ground()}};
+        for (const double elevation : {3000, 6000, 9000, 12000})
+            levels[elevation] = owner.AddLevel(elevation);
+        return levels;
+    }
+
+    /// What of the category stands at the height. Nothing of the sources stands above the ground.
+    static ElementIds StandingAt(const Model& target, const kort::UniIdentity& category, double height)
+    {
+        ElementIds ids = target.Ids(category);
+        std::erase_if(ids, [&](ElementId id) { return std::abs(target.Data(id).Anchor().z - height) > EXACT; });
+        return ids;
+    }
+
+    vy::ClipBoard& clipBoard = *vy::ClipBoard::Get();
+    Model other;
+    const std::map<double, ElementId> levels = AddLevels(model);
+    const std::map<double, ElementId> otherLevels = AddLevels(other);
+};
+
+/// A wall or a column that stands on the level at the height, one storey high, and reaches the level above.
+void ExpectOnLevel(const ElementData& copy, const std::map<double, ElementId>& levels, double height)
+{
+    EXPECT_NEAR(copy.Anchor().z, height, EXACT);
+    EXPECT_EQ(copy.base.id, levels.at(height));
+    EXPECT_NEAR(copy.SolidHeight(), Model::STOREY_HEIGHT, EXACT);
+    EXPECT_EQ(copy.Get<Top>()->plane.id, levels.at(height + 3000));
+}
+
+TEST_F(PasteOntoLevels, RaisesEveryItemOfAnAssemblyWithinAnAssemblyAtAnyDepth)
+{
+    // The walls of a room form the innermost assembly, with a door in the first wall. Each further assembly holds the
+    // one within it, the second a column too. The outermost one is copied, with the door or without, which goes along
+    // with its wall, in a plan and elsewhere.
+    const ElementIds wallIds = model.AddRoom(ROOM);
+    const ElementId doorId = model.AddDoor(wallIds[0], 1500);
+    ElementId outerId = model.AddAssembly({model.AddAssembly(wallIds), model.AddColumn({3000, 2000})});
+
+    for (const int depth : {2, 3})
+    {
+        if (depth == 3)
+            outerId = model.AddAssembly({outerId});
+        for (const auto& [viewId, copiedIds] : {std::pair(model.Plan(), ElementIds{outerId, doorId}),
+                                                {model.Elevation(), {outerId}},
+                                                {model.ThreeD(), {outerId, doorId}}})
+        {
+            for (const auto& [pTarget, pLevels] : {std::pair(&model, &levels), {&other, &otherLevels}})
+            {
+                SCOPED_TRACE(testing::Message() << "depth " << depth << ", view " << viewId.AsInt64()
+                                                << (pTarget == &model ? ", same document" : ", other document"));
+                ASSERT_TRUE(clipBoard.Copy(model.Doc(), viewId, copiedIds));
+                const ElementIds newIds = example::Paste(
+                    *pTarget, {pLevels->at(3000), pLevels->at(6000), pLevels->at(9000)}, clipBoard.GetMinPt() + EAST);
+                ASSERT_THAT(newIds, Not(IsEmpty())) << headless::ToUtf8(clipBoard.GetLastErrorMessage());
+
+                for (const double height : {3000, 6000, 9000})
+                {
+                    const ElementIds copiedWallIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, height);
+                    ASSERT_THAT(copiedWallIds, SizeIs(4)) << height;
+                    for (std::size_t i = 0; i < ROOM.size(); ++i)
+                    {
+                        const ElementData& wall = pTarget->Data(copiedWallIds[i]);
+                        EXPECT_THAT(*wall.AsCurve(), Runs(ROOM[i] + EAST + Vector3d{0, 0, height},
+                                                          ROOM[(i + 1) % 4] + EAST + Vector3d{0, 0, height}));
+                        ExpectOnLevel(wall, *pLevels, height);
+                        // Held by a copy of the inner assembly, which a copy of the next one holds.
+                        EXPECT_TRUE(pTarget->Data(wall.ownerId).ownerId.IsValid());
+                    }
+                    const ElementIds columnIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_COLUMN, height);
+                    ASSERT_THAT(columnIds, SizeIs(1)) << height;
+                    EXPECT_THAT(pTarget->Data(columnIds[0]).Anchor(), IsAt({13000, 2000, height}));
+                    ExpectOnLevel(pTarget->Data(columnIds[0]), *pLevels, height);
+                    const ElementIds doorIds = StandingAt(*pTarget, BuiltIn::BICU_NEW_DOOR, height);
+                    ASSERT_THAT(doorIds, SizeIs(1)) << height;
+                    EXPECT_THAT(pTarget->Data(doorIds[0]).Anchor(), IsAt({11500, 0, height}));
+                    EXPECT_EQ(pTarget->Data(doorIds[0]).hostId, copiedWallIds[0]);
+                }
+                // Nothing of the copies is left on the ground.
+                EXPECT_THAT(StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, 0), SizeIs(pTarget == &model ? 4 : 0));
+
+                // Undone, so that the next paste finds the same levels empty.
+                pTarget->Doc()->Undo();
+            }
+        }
+    }
+}
+
+} // namespace
