@@ -109,4 +109,51 @@ TEST_F(PasteOntoLevels, RaisesEveryItemOfAnAssemblyWithinAnAssemblyAtAnyDepth)
     }
 }
 
+TEST_F(PasteOntoLevels, MeasuresTheRiseFromTheStoreyThatTheContentStandsOnWhereALevelIsNoStorey)
+{
+    // Beside the storeys, a level that is no storey below the one at 3000, and one below the one at 6000. The room on
+    // 3000 has its slab's underside tied to the lower of the two; a beam of the same storey hangs from the upper one.
+    const auto addLevels = [](Model& owner) {
+        return std::pair(owner.AddLevel(2800, {Trait::NotAStorey}), owner.AddLevel(5700, {Trait::NotAStorey}));
+    };
+    const auto [below, above] = addLevels(model);
+    addLevels(other);
+    const std::vector<Vector3d> corners{{0, 0, 3000}, {6000, 0, 3000}, {6000, 4000, 3000}, {0, 4000, 3000}};
+    ElementIds roomIds = model.AddRoom(corners);
+    const ElementId slabId = model.AddSlab(corners);
+    model.Change(slabId, [&](ElementData& data) { data.base = {below, 2800}; });
+    roomIds.push_back(slabId);
+    const ElementId beamId = model.AddBeam({0, 2000, 5700}, {6000, 2000, 5700});
+    model.Change(beamId, [&](ElementData& data) { data.base = {above, 5700}; });
+    const ElementId upperPlan = model.AddView(kort::ModelViewType::Plan, levels.at(3000));
+
+    for (const ElementId viewId : {upperPlan, model.Elevation(), model.ThreeD()})
+    {
+        for (const auto& [pTarget, pLevels] : {std::pair(&model, &levels), {&other, &otherLevels}})
+        {
+            SCOPED_TRACE(testing::Message() << "view " << viewId.AsInt64()
+                                            << (pTarget == &model ? ", same document" : ", other document"));
+            // Pasted onto 6000, what stood on the storey at 3000 rises by 3000.
+            ASSERT_TRUE(clipBoard.Copy(model.Doc(), viewId, roomIds));
+            ASSERT_THAT(example::Paste(*pTarget, {pLevels->at(6000)}, clipBoard.GetMinPt() + EAST), Not(IsEmpty()));
+            const ElementIds wallIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, 6000);
+            ASSERT_THAT(wallIds, SizeIs(4));
+            for (const ElementId id : wallIds)
+                ExpectOnLevel(pTarget->Data(id), *pLevels, 6000);
+            const ElementIds slabIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_FLOOR, 5800);
+            ASSERT_THAT(slabIds, SizeIs(1));
+            EXPECT_EQ(pTarget->Data(slabIds[0]).storeyId, pLevels->at(6000));
+            pTarget->Doc()->Undo();
+
+            // The beam alone belongs to the storey at 3000 too, although the storey at 6000 is nearer.
+            ASSERT_TRUE(clipBoard.Copy(model.Doc(), viewId, {beamId}));
+            ASSERT_THAT(example::Paste(*pTarget, {pLevels->at(6000)}, clipBoard.GetMinPt() + EAST), Not(IsEmpty()));
+            const ElementIds beamIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_BEAM, 8700);
+            ASSERT_THAT(beamIds, SizeIs(1));
+            EXPECT_EQ(pTarget->Data(beamIds[0]).storeyId, pLevels->at(6000));
+            pTarget->Doc()->Undo();
+        }
+    }
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "vy/ElementKinds.h"
 #include "vy/Levels.h"
 
+#include <algorithm>
+
 namespace vy
 {
 
@@ -40,20 +42,59 @@ std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc
     return all;
 }
 
-kort::ElementId LowestLevelOf(const kort::IDocument& doc, const kort::ElementIds& ids)
+namespace
 {
-    const ILevel* pLowest = nullptr;
+
+void KeepLower(const ILevel*& pLowest, const ILevel* pLevel)
+{
+    if (pLevel && (!pLowest || pLevel->GetElevation() < pLowest->GetElevation()))
+        pLowest = pLevel;
+}
+
+/// The storey that the element says it belongs to. Null for one that says none, such as an opening, which stands
+/// where its host does.
+const ILevel* NamedStoreyOf(const kort::IDocument& doc, const kort::IElement& element)
+{
+    const auto opStorey = IVyInstanceBuildingStoreyData::Get(kort::quick_cast<kort::IInstance>(&element));
+    return opStorey ? LevelUtils::GetLevelById(&doc, opStorey->GetStoreyId()) : nullptr;
+}
+
+const ILevel* BaseLevelOf(const kort::IDocument& doc, const kort::IElement& element)
+{
+    const kort::IElementPosition* pPosition = element.GetPosition();
+    const kort::IPositionAssociatedPlane* pPlane = pPosition ? pPosition->GetAssociatedPlane() : nullptr;
+    return pPlane ? LevelUtils::GetLevelById(&doc, pPlane->GetBasePlaneId()) : nullptr;
+}
+
+/// A level that is no storey counts as the storey nearest to it, as it does for the storey of a copy.
+const ILevel* StoreyOfLevel(const kort::IDocument& doc, const ILevel* pLevel)
+{
+    const kort::ElementIds nonStoreyIds = ClipBoardUtils::GetAllNonStoreyLevel(&doc);
+    if (!pLevel || std::ranges::find(nonStoreyIds, pLevel->GetLevelId()) == nonStoreyIds.end())
+        return pLevel;
+    return LevelUtils::GetLevelById(&doc,
+                                    LevelUtils::FindNearestLevelByHeight(&doc, pLevel->GetElevation(), nonStoreyIds));
+}
+
+} // namespace
+
+kort::ElementId LowestStoreyOf(const kort::IDocument& doc, const kort::ElementIds& ids)
+{
+    const ILevel* pLowestStorey = nullptr;
+    // Of those that name no storey. The nearer a level, the lower its storey: the lowest one's is all that is needed.
+    const ILevel* pLowestLevel = nullptr;
     ForEachWithAssemblyItems(doc, ids, [&](kort::ElementId id) {
-        // An opening stands where its host does.
-        const kort::IElement* pElement = doc.GetElement(id);
-        const kort::IElementPosition* pPosition = pElement ? pElement->GetPosition() : nullptr;
-        const kort::IPositionAssociatedPlane* pPlane = pPosition ? pPosition->GetAssociatedPlane() : nullptr;
-        const ILevel* pLevel = pPlane ? LevelUtils::GetLevelById(&doc, pPlane->GetBasePlaneId()) : nullptr;
-        if (pLevel && (!pLowest || pLevel->GetElevation() < pLowest->GetElevation()))
-            pLowest = pLevel;
+        if (const kort::IElement* pElement = doc.GetElement(id))
+        {
+            if (const ILevel* pStorey = NamedStoreyOf(doc, *pElement))
+                KeepLower(pLowestStorey, pStorey);
+            else
+                KeepLower(pLowestLevel, BaseLevelOf(doc, *pElement));
+        }
         return true;
     });
-    return pLowest ? pLowest->GetLevelId() : kort::ElementId::InvalidID;
+    KeepLower(pLowestStorey, StoreyOfLevel(doc, pLowestLevel));
+    return pLowestStorey ? pLowestStorey->GetLevelId() : kort::ElementId::InvalidID;
 }
 
 InView InViewOf(const kort::IElement& element)

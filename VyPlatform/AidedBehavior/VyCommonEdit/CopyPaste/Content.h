@@ -38,9 +38,9 @@ private:
     mutable std::optional<std::unordered_set<kort::ElementId>> m_all;
 };
 
-/// The lowest level that one of the elements stands on, an item of one of them included. The invalid id when none
-/// stands on a level of its own.
-kort::ElementId LowestLevelOf(const kort::IDocument& doc, const kort::ElementIds& ids);
+/// The lowest storey that one of the elements belongs to, an item of one of them included: the one that it names, or
+/// else that of the level that it stands on. The invalid id when none stands on a level of its own.
+kort::ElementId LowestStoreyOf(const kort::IDocument& doc, const kort::ElementIds& ids);
 
 /// What is drawn in one view only.
 enum class InView
