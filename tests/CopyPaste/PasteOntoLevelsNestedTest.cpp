@@ -156,4 +156,89 @@ TEST_F(PasteOntoLevels, MeasuresTheRiseFromTheStoreyThatTheContentStandsOnWhereA
     }
 }
 
+TEST_F(PasteOntoLevels, PutsEachLevelsCopyOfATagThatGoesAlongInAPlanOfThatLevel)
+{
+    // Texts of the ground's plan, each hosted by an element, go along with what is copied there, and are pasted onto
+    // three levels that have a plan each.
+    const auto addPlans = [](Model& owner, const std::map<double, ElementId>& levelIds) {
+        std::map<ElementId, double> planHeights;
+        for (const double elevation : {3000, 6000, 9000})
+            planHeights[owner.AddView(kort::ModelViewType::Plan, levelIds.at(elevation))] = elevation;
+        return planHeights;
+    };
+    const std::map<ElementId, double> plans = addPlans(model, levels);
+    const std::map<ElementId, double> otherPlans = addPlans(other, otherLevels);
+    const auto addTag = [&](ElementId hostId, double y) {
+        return model.Add({.kind = Kind::AnnotationText,
+                          .location = Line({0, y}, {1000, y}),
+                          .viewId = model.Plan(),
+                          .hostId = hostId});
+    };
+    const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
+    const ElementId doorId = model.AddDoor(wallId, 1500);
+    const ElementId columnId = model.AddColumn({3000, 2000});
+    const ElementId wallTagId = addTag(wallId, 500);
+    const ElementId secondWallTagId = addTag(wallId, 800);
+    const ElementId doorTagId = addTag(doorId, 1100);
+    const ElementId columnTagId = addTag(columnId, 1400);
+    const struct
+    {
+        ElementIds copiedIds;
+        ElementIds tagIds;
+    } cases[] = {
+        {{wallId}, {wallTagId, secondWallTagId, doorTagId}},
+        {{columnId}, {columnTagId}},
+        // Listed with its host, a tag still goes where its host takes it, once.
+        {{wallId, wallTagId}, {wallTagId, secondWallTagId, doorTagId}},
+    };
+
+    for (const auto& test : cases)
+    {
+        for (const auto& [pTarget, pPlans, pLevels] :
+             {std::tuple(&model, &plans, &levels), {&other, &otherPlans, &otherLevels}})
+        {
+            SCOPED_TRACE(testing::Message()
+                         << test.copiedIds.size() << " listed, first " << test.copiedIds.front().AsInt64()
+                         << (pTarget == &model ? ", same document" : ", other document"));
+            ASSERT_TRUE(clipBoard.Copy(model.Doc(), model.Plan(), test.copiedIds));
+            const ElementIds newIds = example::Paste(
+                *pTarget, {pLevels->at(3000), pLevels->at(6000), pLevels->at(9000)}, clipBoard.GetMinPt() + EAST);
+            ASSERT_THAT(newIds, Not(IsEmpty())) << headless::ToUtf8(clipBoard.GetLastErrorMessage());
+
+            std::map<std::pair<ElementId, ElementId>, int> copiesInPlan;
+            for (const ElementId id : pTarget->Ids(Kind::AnnotationText))
+            {
+                const ElementData& copy = pTarget->Data(id);
+                const auto source = std::ranges::find_if(test.tagIds, [&](ElementId tagId) {
+                    return std::abs(copy.Anchor().y - model.Data(tagId).Anchor().y) < EXACT;
+                });
+                if (!pPlans->contains(copy.viewId) || source == test.tagIds.end())
+                    continue;
+                ++copiesInPlan[{*source, copy.viewId}];
+                const double height = pPlans->at(copy.viewId);
+                const Vector3d up{0, 0, height};
+                EXPECT_THAT(*copy.AsCurve(), Runs(model.Data(*source).Anchor() + EAST + up,
+                                                  model.Data(*source).Anchor() + EAST + Vector3d{1000, 0, height}));
+                EXPECT_EQ(copy.base.id, pLevels->at(height));
+                const ElementData& sourceHost = model.Data(model.Data(*source).hostId);
+                ASSERT_TRUE(pTarget->Has(copy.hostId));
+                EXPECT_EQ(*pTarget->Data(copy.hostId).pCategory, *sourceHost.pCategory);
+                EXPECT_THAT(pTarget->Data(copy.hostId).Anchor(), IsAt(sourceHost.Anchor() + EAST + up));
+            }
+            // Nothing of the pasted content is left in the ground's plan, and each level's plan has a copy of each.
+            EXPECT_THAT(copiesInPlan, AllOf(SizeIs(3 * test.tagIds.size()), Each(Pair(_, 1))));
+            EXPECT_THAT(pTarget->Ids(Kind::AnnotationText),
+                        SizeIs((pTarget == &model ? 4 : 0) + 3 * test.tagIds.size()));
+            pTarget->Doc()->Undo();
+        }
+    }
+
+    // Where a level has no plan, a tag that goes along has nowhere to go, as a listed one has not.
+    ASSERT_TRUE(clipBoard.Copy(model.Doc(), model.Plan(), {columnId}));
+    const Model::Snapshot before = model.TakeSnapshot();
+    EXPECT_THAT(example::Paste(model, {levels.at(3000), levels.at(12000)}, {20000, 0}), IsEmpty());
+    EXPECT_EQ(clipBoard.GetLastErrorMessage(), L"粘贴的目标楼层没有平面视图，视图中的图元无法粘贴到该楼层！");
+    EXPECT_TRUE(model.TakeSnapshot() == before);
+}
+
 } // namespace

@@ -63,10 +63,8 @@ bool CopyElementToOtherDocument(const IElement& element, const vy::Rise& rise)
 }
 
 /// A post-poured strip is listed by its mother, while its storey is kept by the body that was copied along.
-void FitStripBodies(ElementIdSet carriedIds, const ElementIds& listedIds, const vy::Rise& rise)
+void FitStripBodies(const ElementIdSet& carriedIds, const vy::Rise& rise)
 {
-    for (const ElementId id : listedIds)
-        carriedIds.erase(id);
     for (const ElementId id : carriedIds)
         if (const auto* pBody = quick_cast<IInstance>(rise.to.GetElement(id)); vy::VyPostPouredStrip::Get(pBody))
             vy::CopyElementsByBuildingStorey(*pBody, rise);
@@ -97,11 +95,20 @@ bool CopyElementsBatchDataChangeRequest::Execute()
                         vy::ClipBoardUtils::GetAllNonStoreyLevel(m_pDocTo)};
     if (rise.IsWithinDocument() && MathUtils::IsZero(rise.height, Constants::DOUBLE_EPS))
         return true;
+    // What went along unlisted. Between documents every copy is listed, what went along too.
+    ElementIdSet carriedIds;
     if (rise.IsWithinDocument())
-        FitStripBodies(allNewIds, *m_pNewElementIds, rise);
-    return FitCopies(rise) && std::ranges::all_of(allNewIds, [&](ElementId id) {
-               return vy::FitWorkLevel(quick_cast<IModelView>(m_pDocTo->GetElement(id)), rise);
-           });
+    {
+        carriedIds = std::move(allNewIds);
+        for (const ElementId id : *m_pNewElementIds)
+            carriedIds.erase(id);
+        FitStripBodies(carriedIds, rise);
+    }
+    const auto fitWorkLevel = [&](ElementId id) {
+        return vy::FitWorkLevel(quick_cast<IModelView>(m_pDocTo->GetElement(id)), rise);
+    };
+    return FitCopies(rise, carriedIds) && std::ranges::all_of(*m_pNewElementIds, fitWorkLevel) &&
+           std::ranges::all_of(carriedIds, fitWorkLevel);
 }
 
 bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
@@ -127,7 +134,7 @@ bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
     return !m_pNewElementIds->empty();
 }
 
-bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
+bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise, const ElementIdSet& carriedIds)
 {
     const auto opCopyContext = ICopyContext::Create(*m_pNewElementIds, ElementId::InvalidID);
     const auto opPasteContext =
@@ -142,6 +149,16 @@ bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
         else if (!(rise.IsWithinDocument() ? CopyElementToSameDocument(pElement, rise)
                                            : CopyElementToOtherDocument(*pElement, rise)))
             return false;
+    }
+    // What went along has risen with what carries it. Only what has a way of its own to be pasted is told, as it would
+    // be if it were listed: an annotation goes into the plan of its level. It comes last, so that the rise of what
+    // carries it does not take it further.
+    for (const ElementId id : carriedIds)
+    {
+        const IElement* pElement = m_pDocTo->GetElement(id);
+        ICopyPasteComponent* pComponent = pElement ? pElement->GetCopyPasteComponent() : nullptr;
+        if (const auto opStrategy = pComponent ? pComponent->CreatePasteStrategy() : nullptr)
+            opStrategy->OnPasteInRequest(*opPasteContext);
     }
     return true;
 }
