@@ -28,12 +28,15 @@ protected:
         return levels;
     }
 
-    /// What of the category stands at the height. Nothing of the sources stands above the ground.
-    static ElementIds StandingAt(const Model& target, const kort::UniIdentity& category, double height)
+    /// As one undo step.
+    ElementIds PasteInElevation(const Model& target, const Vector3d& insertPoint) const
     {
-        ElementIds ids = target.Ids(category);
-        std::erase_if(ids, [&](ElementId id) { return std::abs(target.Data(id).Anchor().z - height) > EXACT; });
-        return ids;
+        const auto opTransaction = kort::IUserTransaction::Create(target.Doc(), L"粘贴", true);
+        ElementIds newIds;
+        if (!clipBoard.PasteElevationView(target.Doc(), target.Elevation(), insertPoint, newIds))
+            return {};
+        opTransaction->Commit();
+        return newIds;
     }
 
     vy::ClipBoard& clipBoard = *vy::ClipBoard::Get();
@@ -42,6 +45,14 @@ protected:
     const std::map<double, ElementId> otherLevels = AddLevels(other);
 };
 
+/// What of the category stands at the height. Nothing of the sources stands above the ground.
+ElementIds StandingAt(const Model& target, const kort::UniIdentity& category, double height)
+{
+    ElementIds ids = target.Ids(category);
+    std::erase_if(ids, [&](ElementId id) { return std::abs(target.Data(id).Anchor().z - height) > EXACT; });
+    return ids;
+}
+
 /// A wall or a column that stands on the level at the height, one storey high, and reaches the level above.
 void ExpectOnLevel(const ElementData& copy, const std::map<double, ElementId>& levels, double height)
 {
@@ -49,6 +60,31 @@ void ExpectOnLevel(const ElementData& copy, const std::map<double, ElementId>& l
     EXPECT_EQ(copy.base.id, levels.at(height));
     EXPECT_NEAR(copy.SolidHeight(), Model::STOREY_HEIGHT, EXACT);
     EXPECT_EQ(copy.Get<Top>()->plane.id, levels.at(height + 3000));
+}
+
+/// The copy of the room, with its door, and of the column, is whole on the level at the height.
+void ExpectRoomWithColumnAt(const Model& target, const std::map<double, ElementId>& levels, double height)
+{
+    SCOPED_TRACE(height);
+    const ElementIds wallIds = StandingAt(target, BuiltIn::BICU_STRUCTURE_WALL, height);
+    ASSERT_THAT(wallIds, SizeIs(4));
+    for (std::size_t i = 0; i < ROOM.size(); ++i)
+    {
+        const ElementData& wall = target.Data(wallIds[i]);
+        EXPECT_THAT(*wall.AsCurve(),
+                    Runs(ROOM[i] + EAST + Vector3d{0, 0, height}, ROOM[(i + 1) % 4] + EAST + Vector3d{0, 0, height}));
+        ExpectOnLevel(wall, levels, height);
+        // Held by a copy of the inner assembly, which a copy of the next one holds.
+        EXPECT_TRUE(target.Data(wall.ownerId).ownerId.IsValid());
+    }
+    const ElementIds columnIds = StandingAt(target, BuiltIn::BICU_STRUCTURE_COLUMN, height);
+    ASSERT_THAT(columnIds, SizeIs(1));
+    EXPECT_THAT(target.Data(columnIds[0]).Anchor(), IsAt({13000, 2000, height}));
+    ExpectOnLevel(target.Data(columnIds[0]), levels, height);
+    const ElementIds doorIds = StandingAt(target, BuiltIn::BICU_NEW_DOOR, height);
+    ASSERT_THAT(doorIds, SizeIs(1));
+    EXPECT_THAT(target.Data(doorIds[0]).Anchor(), IsAt({11500, 0, height}));
+    EXPECT_EQ(target.Data(doorIds[0]).hostId, wallIds[0]);
 }
 
 TEST_F(PasteOntoLevels, RaisesEveryItemOfAnAssemblyWithinAnAssemblyAtAnyDepth)
@@ -70,40 +106,30 @@ TEST_F(PasteOntoLevels, RaisesEveryItemOfAnAssemblyWithinAnAssemblyAtAnyDepth)
         {
             for (const auto& [pTarget, pLevels] : {std::pair(&model, &levels), {&other, &otherLevels}})
             {
-                SCOPED_TRACE(testing::Message() << "depth " << depth << ", view " << viewId.AsInt64()
-                                                << (pTarget == &model ? ", same document" : ", other document"));
-                ASSERT_TRUE(clipBoard.Copy(model.Doc(), viewId, copiedIds));
-                const ElementIds newIds = example::Paste(
-                    *pTarget, {pLevels->at(3000), pLevels->at(6000), pLevels->at(9000)}, clipBoard.GetMinPt() + EAST);
-                ASSERT_THAT(newIds, Not(IsEmpty())) << headless::ToUtf8(clipBoard.GetLastErrorMessage());
-
-                for (const double height : {3000, 6000, 9000})
+                for (const bool isInElevation : {false, true})
                 {
-                    const ElementIds copiedWallIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, height);
-                    ASSERT_THAT(copiedWallIds, SizeIs(4)) << height;
-                    for (std::size_t i = 0; i < ROOM.size(); ++i)
-                    {
-                        const ElementData& wall = pTarget->Data(copiedWallIds[i]);
-                        EXPECT_THAT(*wall.AsCurve(), Runs(ROOM[i] + EAST + Vector3d{0, 0, height},
-                                                          ROOM[(i + 1) % 4] + EAST + Vector3d{0, 0, height}));
-                        ExpectOnLevel(wall, *pLevels, height);
-                        // Held by a copy of the inner assembly, which a copy of the next one holds.
-                        EXPECT_TRUE(pTarget->Data(wall.ownerId).ownerId.IsValid());
-                    }
-                    const ElementIds columnIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_COLUMN, height);
-                    ASSERT_THAT(columnIds, SizeIs(1)) << height;
-                    EXPECT_THAT(pTarget->Data(columnIds[0]).Anchor(), IsAt({13000, 2000, height}));
-                    ExpectOnLevel(pTarget->Data(columnIds[0]), *pLevels, height);
-                    const ElementIds doorIds = StandingAt(*pTarget, BuiltIn::BICU_NEW_DOOR, height);
-                    ASSERT_THAT(doorIds, SizeIs(1)) << height;
-                    EXPECT_THAT(pTarget->Data(doorIds[0]).Anchor(), IsAt({11500, 0, height}));
-                    EXPECT_EQ(pTarget->Data(doorIds[0]).hostId, copiedWallIds[0]);
-                }
-                // Nothing of the copies is left on the ground.
-                EXPECT_THAT(StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, 0), SizeIs(pTarget == &model ? 4 : 0));
+                    SCOPED_TRACE(testing::Message() << "depth " << depth << ", view " << viewId.AsInt64()
+                                                    << (pTarget == &model ? ", same document" : ", other document")
+                                                    << (isInElevation ? ", in an elevation" : ""));
+                    ASSERT_TRUE(clipBoard.Copy(model.Doc(), viewId, copiedIds));
+                    // Onto levels listed in any order, or once in an elevation, 6000 up.
+                    const ElementIds newIds =
+                        isInElevation
+                            ? PasteInElevation(*pTarget, clipBoard.GetMinPt() + EAST + Vector3d{0, 0, 6000})
+                            : example::Paste(*pTarget, {pLevels->at(9000), pLevels->at(3000), pLevels->at(6000)},
+                                             clipBoard.GetMinPt() + EAST);
+                    ASSERT_THAT(newIds, Not(IsEmpty())) << headless::ToUtf8(clipBoard.GetLastErrorMessage());
 
-                // Undone, so that the next paste finds the same levels empty.
-                pTarget->Doc()->Undo();
+                    for (const double height :
+                         isInElevation ? std::vector<double>{6000} : std::vector{3000.0, 6000.0, 9000.0})
+                        ExpectRoomWithColumnAt(*pTarget, *pLevels, height);
+                    // Nothing of the copies is left on the ground.
+                    EXPECT_THAT(StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, 0),
+                                SizeIs(pTarget == &model ? 4 : 0));
+
+                    // Undone, so that the next paste finds the same levels empty.
+                    pTarget->Doc()->Undo();
+                }
             }
         }
     }
