@@ -152,8 +152,11 @@ TEST_F(PasteOntoLevels, MeasuresTheRiseFromTheStoreyThatTheContentStandsOnWhereA
     const ElementId beamId = model.AddBeam({0, 2000, 5700}, {6000, 2000, 5700});
     model.Change(beamId, [&](ElementData& data) { data.base = {above, 5700}; });
     const ElementId upperPlan = model.AddView(kort::ModelViewType::Plan, levels.at(3000));
+    // A plan of a level that is no storey shows what belongs to a storey.
+    const ElementIds otherPlans{model.AddView(kort::ModelViewType::Plan, below),
+                                model.AddView(kort::ModelViewType::Plan, above)};
 
-    for (const ElementId viewId : {upperPlan, model.Elevation(), model.ThreeD()})
+    for (const ElementId viewId : {upperPlan, otherPlans[0], otherPlans[1], model.Elevation(), model.ThreeD()})
     {
         for (const auto& [pTarget, pLevels] : {std::pair(&model, &levels), {&other, &otherLevels}})
         {

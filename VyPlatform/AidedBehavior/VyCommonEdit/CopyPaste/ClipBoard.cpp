@@ -24,12 +24,12 @@ using kort::Vector3d;
 namespace
 {
 
-/// In a plan, its work level. Elsewhere, where the work level is the ground's whatever is shown, the lowest storey that
-/// the content belongs to, as a plan of that storey would give it.
+/// In a plan of a storey, its work level. Elsewhere, where the work level is the ground's whatever is shown, or is no
+/// storey, the lowest storey that the content belongs to, as a plan of that storey would give it.
 ElementId LevelOfCopy(const kort::IDocument& doc, const kort::IModelView& view, const ElementIds& ids)
 {
     const ElementId workLevelId = LumoModelViewUtil::GetWorkLevelId(&view);
-    if (view.GetViewType() == kort::ModelViewType::Plan)
+    if (view.GetViewType() == kort::ModelViewType::Plan && !IsNoStorey(doc, workLevelId))
         return workLevelId;
     const ElementId levelId = LowestStoreyOf(doc, ids);
     return levelId.IsValid() ? levelId : workLevelId;

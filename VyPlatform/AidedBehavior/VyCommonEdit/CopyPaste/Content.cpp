@@ -69,14 +69,20 @@ const ILevel* BaseLevelOf(const kort::IDocument& doc, const kort::IElement& elem
 /// A level that is no storey counts as the storey nearest to it, as it does for the storey of a copy.
 const ILevel* StoreyOfLevel(const kort::IDocument& doc, const ILevel* pLevel)
 {
-    const kort::ElementIds nonStoreyIds = ClipBoardUtils::GetAllNonStoreyLevel(&doc);
-    if (!pLevel || std::ranges::find(nonStoreyIds, pLevel->GetLevelId()) == nonStoreyIds.end())
+    if (!pLevel || !IsNoStorey(doc, pLevel->GetLevelId()))
         return pLevel;
-    return LevelUtils::GetLevelById(&doc,
-                                    LevelUtils::FindNearestLevelByHeight(&doc, pLevel->GetElevation(), nonStoreyIds));
+    return LevelUtils::GetLevelById(
+        &doc,
+        LevelUtils::FindNearestLevelByHeight(&doc, pLevel->GetElevation(), ClipBoardUtils::GetAllNonStoreyLevel(&doc)));
 }
 
 } // namespace
+
+bool IsNoStorey(const kort::IDocument& doc, kort::ElementId levelId)
+{
+    const kort::ElementIds nonStoreyIds = ClipBoardUtils::GetAllNonStoreyLevel(&doc);
+    return std::ranges::find(nonStoreyIds, levelId) != nonStoreyIds.end();
+}
 
 kort::ElementId LowestStoreyOf(const kort::IDocument& doc, const kort::ElementIds& ids)
 {

@@ -38,6 +38,9 @@ private:
     mutable std::optional<std::unordered_set<kort::ElementId>> m_all;
 };
 
+/// Whether the id names a level that is no storey.
+bool IsNoStorey(const kort::IDocument& doc, kort::ElementId levelId);
+
 /// The lowest storey that one of the elements belongs to, an item of one of them included: the one that it names, or
 /// else that of the level that it stands on. The invalid id when none stands on a level of its own.
 kort::ElementId LowestStoreyOf(const kort::IDocument& doc, const kort::ElementIds& ids);
