@@ -217,8 +217,9 @@ TEST_F(PasteOntoLevels, PutsEachLevelsCopyOfATagThatGoesAlongInAPlanOfThatLevel)
     } cases[] = {
         {{wallId}, {wallTagId, secondWallTagId, doorTagId}},
         {{columnId}, {columnTagId}},
-        // Listed with its host, a tag still goes where its host takes it, once.
+        // Listed with its host, before it or after it, a tag still goes where its host takes it, once.
         {{wallId, wallTagId}, {wallTagId, secondWallTagId, doorTagId}},
+        {{wallTagId, wallId}, {wallTagId, secondWallTagId, doorTagId}},
     };
 
     for (const auto& test : cases)

@@ -42,6 +42,11 @@ std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc
     return all;
 }
 
+bool IsCarriedByNewHost(const kort::IElement& element, const AssemblyItemsLookup& newIds)
+{
+    return element.GetHostElementId().IsValid() && newIds.Contains(element.GetHostElementId());
+}
+
 namespace
 {
 

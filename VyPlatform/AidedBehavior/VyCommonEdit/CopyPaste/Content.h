@@ -38,6 +38,9 @@ private:
     mutable std::optional<std::unordered_set<kort::ElementId>> m_all;
 };
 
+/// A new host carries what it hosts, its openings and its tags alike: it takes them along when it rises and moves.
+bool IsCarriedByNewHost(const kort::IElement& element, const AssemblyItemsLookup& newIds);
+
 /// Whether the id names a level that is no storey.
 bool IsNoStorey(const kort::IDocument& doc, kort::ElementId levelId);
 

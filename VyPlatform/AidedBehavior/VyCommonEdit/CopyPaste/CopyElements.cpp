@@ -14,13 +14,6 @@ namespace vy
 namespace
 {
 
-/// A new host carries what it hosts, its openings and its tags alike. `movedIds` are those that the move context
-/// moves, with what they carry.
-bool IsCarriedByNewHost(const kort::IElement& element, const AssemblyItemsLookup& movedIds)
-{
-    return element.GetHostElementId().IsValid() && movedIds.Contains(element.GetHostElementId());
-}
-
 /// False when the element refuses.
 bool MoveIntoPlace(const kort::IElement& element, kort::Vector3d move, kort::IElementMoveContext& context)
 {
@@ -63,6 +56,7 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
     const auto opPasteContext = kort::IPasteContext::Create(*opCopyContext, content.pDoc, fromPt, toPt, newToSource);
     const auto opMoveContext = kort::IElementMoveContext::CreateElementMoveContext(pDocTo, ids, toPt - fromPt);
     VY_CHECK(opMoveContext, L"opMoveContext为空！", false);
+    // Those that the move context moves, with what they carry.
     const AssemblyItemsLookup movedIds(*pDocTo, ids);
     for (const kort::ElementId id : ids)
     {

@@ -139,20 +139,33 @@ bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise, const E
     const auto opCopyContext = ICopyContext::Create(*m_pNewElementIds, ElementId::InvalidID);
     const auto opPasteContext =
         IPasteContext::Create(*opCopyContext, m_pDocFrom, *m_pFromPt, *m_pToPt, *m_pNewToSourceIds);
+    const auto fit = [&](const IElement& element) {
+        VY_CHECK(element.GetCopyPasteComponent(), L"pICopyPasteComponent为空", true);
+        if (const auto opStrategy = element.GetCopyPasteComponent()->CreatePasteStrategy())
+        {
+            opStrategy->OnPasteInRequest(*opPasteContext);
+            return true;
+        }
+        return rise.IsWithinDocument() ? CopyElementToSameDocument(&element, rise)
+                                       : CopyElementToOtherDocument(element, rise);
+    };
+
+    // What a new host carries comes after it, so that the rise of the host does not take it further.
+    const vy::AssemblyItemsLookup newIds(*m_pDocTo, *m_pNewElementIds);
+    ElementIds hostedIds;
     for (const ElementId id : *m_pNewElementIds)
     {
         const IElement* pElement = m_pDocTo->GetElement(id);
         VY_CHECK(pElement, L"复制的对象有空值！", false);
-        VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent为空");
-        if (const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy())
-            opStrategy->OnPasteInRequest(*opPasteContext);
-        else if (!(rise.IsWithinDocument() ? CopyElementToSameDocument(pElement, rise)
-                                           : CopyElementToOtherDocument(*pElement, rise)))
+        if (vy::IsCarriedByNewHost(*pElement, newIds))
+            hostedIds.push_back(id);
+        else if (!fit(*pElement))
             return false;
     }
-    // What went along has risen with what carries it. Only what has a way of its own to be pasted is told, as it would
-    // be if it were listed: an annotation goes into the plan of its level. It comes last, so that the rise of what
-    // carries it does not take it further.
+    if (!std::ranges::all_of(hostedIds, [&](ElementId id) { return fit(*m_pDocTo->GetElement(id)); }))
+        return false;
+    // What went along unlisted has risen with what carries it. Only what has a way of its own to be pasted is told, as
+    // it would be if it were listed: an annotation goes into the plan of its level.
     for (const ElementId id : carriedIds)
     {
         const IElement* pElement = m_pDocTo->GetElement(id);
