@@ -140,23 +140,23 @@ TEST_F(PasteOntoLevels, MeasuresTheRiseFromTheStoreyThatTheContentStandsOnWhereA
     // Beside the storeys, a level that is no storey below the one at 3000, and one below the one at 6000. The room on
     // 3000 has its slab's underside tied to the lower of the two; a beam of the same storey hangs from the upper one.
     const auto addLevels = [](Model& owner) {
-        return std::pair(owner.AddLevel(2800, {Trait::NotAStorey}), owner.AddLevel(5700, {Trait::NotAStorey}));
+        return ElementIds{owner.AddLevel(2800, {Trait::NotAStorey}), owner.AddLevel(5700, {Trait::NotAStorey})};
     };
-    const auto [below, above] = addLevels(model);
+    const ElementIds noStoreyIds = addLevels(model);
     addLevels(other);
     const std::vector<Vector3d> corners{{0, 0, 3000}, {6000, 0, 3000}, {6000, 4000, 3000}, {0, 4000, 3000}};
     ElementIds roomIds = model.AddRoom(corners);
     const ElementId slabId = model.AddSlab(corners);
-    model.Change(slabId, [&](ElementData& data) { data.base = {below, 2800}; });
+    model.Change(slabId, [&](ElementData& data) { data.base = {noStoreyIds[0], 2800}; });
     roomIds.push_back(slabId);
     const ElementId beamId = model.AddBeam({0, 2000, 5700}, {6000, 2000, 5700});
-    model.Change(beamId, [&](ElementData& data) { data.base = {above, 5700}; });
+    model.Change(beamId, [&](ElementData& data) { data.base = {noStoreyIds[1], 5700}; });
     const ElementId upperPlan = model.AddView(kort::ModelViewType::Plan, levels.at(3000));
     // A plan of a level that is no storey shows what belongs to a storey.
-    const ElementIds otherPlans{model.AddView(kort::ModelViewType::Plan, below),
-                                model.AddView(kort::ModelViewType::Plan, above)};
+    const ElementIds noStoreyPlans{model.AddView(kort::ModelViewType::Plan, noStoreyIds[0]),
+                                   model.AddView(kort::ModelViewType::Plan, noStoreyIds[1])};
 
-    for (const ElementId viewId : {upperPlan, otherPlans[0], otherPlans[1], model.Elevation(), model.ThreeD()})
+    for (const ElementId viewId : {upperPlan, noStoreyPlans[0], noStoreyPlans[1], model.Elevation(), model.ThreeD()})
     {
         for (const auto& [pTarget, pLevels] : {std::pair(&model, &levels), {&other, &otherLevels}})
         {
