@@ -210,16 +210,18 @@ TEST_F(PasteOntoLevels, PutsEachLevelsCopyOfATagThatGoesAlongInAPlanOfThatLevel)
     const ElementId secondWallTagId = addTag(wallId, 800);
     const ElementId doorTagId = addTag(doorId, 1100);
     const ElementId columnTagId = addTag(columnId, 1400);
+    // Where the content was copied changes nothing: what is pasted goes into the plans of the view given to the paste.
     const struct
     {
+        ElementId viewId;
         ElementIds copiedIds;
         ElementIds tagIds;
     } cases[] = {
-        {{wallId}, {wallTagId, secondWallTagId, doorTagId}},
-        {{columnId}, {columnTagId}},
+        {model.Plan(), {wallId}, {wallTagId, secondWallTagId, doorTagId}},
+        {model.ThreeD(), {columnId}, {columnTagId}},
         // Listed with its host, before it or after it, a tag still goes where its host takes it, once.
-        {{wallId, wallTagId}, {wallTagId, secondWallTagId, doorTagId}},
-        {{wallTagId, wallId}, {wallTagId, secondWallTagId, doorTagId}},
+        {model.Plan(), {wallId, wallTagId}, {wallTagId, secondWallTagId, doorTagId}},
+        {model.Elevation(), {wallTagId, wallId}, {wallTagId, secondWallTagId, doorTagId}},
     };
 
     for (const auto& test : cases)
@@ -230,7 +232,7 @@ TEST_F(PasteOntoLevels, PutsEachLevelsCopyOfATagThatGoesAlongInAPlanOfThatLevel)
             SCOPED_TRACE(testing::Message()
                          << test.copiedIds.size() << " listed, first " << test.copiedIds.front().AsInt64()
                          << (pTarget == &model ? ", same document" : ", other document"));
-            ASSERT_TRUE(clipBoard.Copy(model.Doc(), model.Plan(), test.copiedIds));
+            ASSERT_TRUE(clipBoard.Copy(model.Doc(), test.viewId, test.copiedIds));
             const ElementIds newIds = example::Paste(
                 *pTarget, {pLevels->at(3000), pLevels->at(6000), pLevels->at(9000)}, clipBoard.GetMinPt() + EAST);
             ASSERT_THAT(newIds, Not(IsEmpty())) << headless::ToUtf8(clipBoard.GetLastErrorMessage());
