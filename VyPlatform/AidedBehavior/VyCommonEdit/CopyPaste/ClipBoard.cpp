@@ -3,6 +3,7 @@
 #include "CopyPaste/ClipBoardElementChangeHandler.h"
 #include "CopyPaste/Content.h"
 #include "CopyPaste/CopyElements.h"
+#include "CopyPaste/CopySet.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Guards.h"
 #include "Support/Text.h"
@@ -10,6 +11,7 @@
 #include "kort/ValueContainerUtil.h"
 #include "vy/Levels.h"
 
+#include <functional>
 #include <optional>
 
 namespace vy
@@ -22,24 +24,25 @@ using kort::Vector3d;
 namespace
 {
 
-/// In a plan, its work level. Elsewhere, where the work level is the ground's whatever is shown, the lowest level that
-/// the content stands on, as a plan of that level would give it.
+/// In a plan of a storey, its work level. Elsewhere, where the work level is the ground's whatever is shown, or is no
+/// storey, the lowest storey that the content belongs to, as a plan of that storey would give it.
 ElementId LevelOfCopy(const kort::IDocument& doc, const kort::IModelView& view, const ElementIds& ids)
 {
     const ElementId workLevelId = LumoModelViewUtil::GetWorkLevelId(&view);
-    if (view.GetViewType() == kort::ModelViewType::Plan)
+    if (view.GetViewType() == kort::ModelViewType::Plan && !IsNoStorey(doc, workLevelId))
         return workLevelId;
-    const ElementId levelId = LowestLevelOf(doc, ids);
+    const ElementId levelId = LowestStoreyOf(doc, ids);
     return levelId.IsValid() ? levelId : workLevelId;
 }
 
-/// The view that each pass onto a level hands on. What is drawn in a plan only goes into a plan of the level that it is
-/// pasted onto: the given one where that is of the level, else the oldest. Empty when a level has none.
+/// The view that each pass onto a level hands on. What is drawn in a plan only, listed or going along, goes into a plan
+/// of the level that it is pasted onto: the given one where that is of the level, else the oldest. Empty when a level
+/// has none, and there is such content.
 std::optional<ElementIds> ViewsOfPasses(const kort::IDocument& doc, ElementId viewId, const ElementIds& levelIds,
-                                        bool isAnyInView)
+                                        const std::function<bool()>& isAnyInView)
 {
     const auto* pView = kort::quick_cast<kort::IModelView>(doc.GetElement(viewId));
-    if (!isAnyInView || !pView || pView->GetViewType() != kort::ModelViewType::Plan)
+    if (!pView || pView->GetViewType() != kort::ModelViewType::Plan)
         return ElementIds(levelIds.size(), viewId);
     kort::ElementIdHashMap planOfLevel{{LumoModelViewUtil::GetWorkLevelId(pView), viewId}};
     for (const kort::IModelView* pPlan : LumoModelViewUtil::GetAllModelViews(&doc))
@@ -51,7 +54,7 @@ std::optional<ElementIds> ViewsOfPasses(const kort::IDocument& doc, ElementId vi
     {
         const auto found = planOfLevel.find(levelId);
         // What is no level fails its pass.
-        if (found == planOfLevel.end() && LevelUtils::GetLevelById(&doc, levelId))
+        if (found == planOfLevel.end() && LevelUtils::GetLevelById(&doc, levelId) && isAnyInView())
             return std::nullopt;
         viewIds.push_back(found == planOfLevel.end() ? viewId : found->second);
     }
@@ -146,16 +149,14 @@ bool ClipBoard::Paste(kort::IDocument* pDoc, const ElementId& viewId, const Vect
     const auto onLevel = [&](const Vector3d& point, const ILevel* pLevel) {
         return Vector3d{point.x, point.y, pLevel && !pEditMode ? pLevel->GetElevation() : 0};
     };
-    const bool isAnyInView = !pEditMode && std::ranges::any_of(m_elementIds, [&](ElementId id) {
-        const kort::IElement* pElement = m_pFromDocument->GetElement(id);
-        return pElement && InViewOf(*pElement) != InView::No;
-    });
     // A level that is listed twice takes one copy. In an edit mode, where no level counts, one copy is all.
     ElementIds levelIds = m_pasteToLevelIds;
     kort::ValueContainerUtil::RemoveRepeatItem(levelIds);
     if (pEditMode && !levelIds.empty())
         levelIds.resize(1);
-    const std::optional<ElementIds> viewIds = ViewsOfPasses(*pDoc, viewId, levelIds, isAnyInView);
+    const std::optional<ElementIds> viewIds =
+        pEditMode ? ElementIds(levelIds.size(), viewId)
+                  : ViewsOfPasses(*pDoc, viewId, levelIds, [&] { return IsAnyInView(*m_pFromDocument, m_elementIds); });
     if (!viewIds)
     {
         SetErrorMessage(Tr(L"粘贴的目标楼层没有平面视图，视图中的图元无法粘贴到该楼层！"));

@@ -2,6 +2,7 @@
 
 #include "kort/Document.h"
 
+#include <functional>
 #include <optional>
 #include <unordered_set>
 
@@ -9,7 +10,13 @@
 namespace vy
 {
 
-/// The ids, with the items of the assemblies among them and of the assemblies within those.
+/// Hands `visit` each of the ids once, and each item of an assembly that it was handed, so that the items of an
+/// assembly within an assembly are reached at any depth. An assembly comes before its items. Stops at the first
+/// false, and answers it.
+bool ForEachWithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids,
+                              const std::function<bool(kort::ElementId)>& visit);
+
+/// The ids of `ForEachWithAssemblyItems`.
 std::unordered_set<kort::ElementId> WithAssemblyItems(const kort::IDocument& doc, const kort::ElementIds& ids);
 
 /// Whether an id is among those of `WithAssemblyItems`, which are gathered when it is first asked: few copies ask it.
@@ -31,9 +38,15 @@ private:
     mutable std::optional<std::unordered_set<kort::ElementId>> m_all;
 };
 
-/// The lowest level that one of the elements stands on, an item of one of them included. The invalid id when none
-/// stands on a level of its own.
-kort::ElementId LowestLevelOf(const kort::IDocument& doc, const kort::ElementIds& ids);
+/// A new host carries what it hosts, its openings and its tags alike: it takes them along when it rises and moves.
+bool IsCarriedByNewHost(const kort::IElement& element, const AssemblyItemsLookup& newIds);
+
+/// Whether the id names a level that is no storey.
+bool IsNoStorey(const kort::IDocument& doc, kort::ElementId levelId);
+
+/// The lowest storey that one of the elements belongs to, an item of one of them included: the one that it names, or
+/// else that of the level that it stands on. The invalid id when none stands on a level of its own.
+kort::ElementId LowestStoreyOf(const kort::IDocument& doc, const kort::ElementIds& ids);
 
 /// What is drawn in one view only.
 enum class InView

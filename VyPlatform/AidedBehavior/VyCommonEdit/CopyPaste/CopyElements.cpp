@@ -14,13 +14,11 @@ namespace vy
 namespace
 {
 
-/// False when the element refuses. `movedIds` are those that the move context moves, with what they carry.
-bool MoveIntoPlace(const kort::IElement& element, kort::Vector3d move, kort::IElementMoveContext& context,
-                   const AssemblyItemsLookup& movedIds)
+/// False when the element refuses.
+bool MoveIntoPlace(const kort::IElement& element, kort::Vector3d move, kort::IElementMoveContext& context)
 {
-    // A new host carries its openings, and a link its proxies.
-    if ((IsHostedInstance(&element) && movedIds.Contains(element.GetHostElementId())) ||
-        kort::quick_cast<kort::ILinkElementProxy>(&element))
+    // A link carries its proxies.
+    if (kort::quick_cast<kort::ILinkElementProxy>(&element))
         return true;
     // What has a position got its height when it was put on its levels.
     if (element.GetPosition() && !kort::quick_cast<kort::ILinkDocumentElement>(&element))
@@ -58,16 +56,17 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
     const auto opPasteContext = kort::IPasteContext::Create(*opCopyContext, content.pDoc, fromPt, toPt, newToSource);
     const auto opMoveContext = kort::IElementMoveContext::CreateElementMoveContext(pDocTo, ids, toPt - fromPt);
     VY_CHECK(opMoveContext, L"opMoveContext为空！", false);
+    // Those that the move context moves, with what they carry.
     const AssemblyItemsLookup movedIds(*pDocTo, ids);
     for (const kort::ElementId id : ids)
     {
         const kort::IElement* pElement = pDocTo->GetElement(id);
-        if (!pElement)
+        if (!pElement || IsCarriedByNewHost(*pElement, movedIds))
             continue;
         VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent != nullptr为空！");
         const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy();
         isDone &= opStrategy ? opStrategy->OnPasteAfterRequest(*opPasteContext)
-                             : MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext, movedIds);
+                             : MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext);
     }
     if (const kort::IEditModeCopyPasteComponent* pEditMode = CopyingEditModeOf(pDocTo))
         isDone &= pEditMode->LayOnPlane(content.pDoc, content.editModeIds, fromPt, toPt, ids);

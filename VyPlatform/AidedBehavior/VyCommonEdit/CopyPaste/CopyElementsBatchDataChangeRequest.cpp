@@ -1,5 +1,6 @@
 #include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
 
+#include "CopyPaste/Content.h"
 #include "CopyPaste/CopyElementsImpl.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Elements.h"
@@ -62,10 +63,8 @@ bool CopyElementToOtherDocument(const IElement& element, const vy::Rise& rise)
 }
 
 /// A post-poured strip is listed by its mother, while its storey is kept by the body that was copied along.
-void FitStripBodies(ElementIdSet carriedIds, const ElementIds& listedIds, const vy::Rise& rise)
+void FitStripBodies(const ElementIdSet& carriedIds, const vy::Rise& rise)
 {
-    for (const ElementId id : listedIds)
-        carriedIds.erase(id);
     for (const ElementId id : carriedIds)
         if (const auto* pBody = quick_cast<IInstance>(rise.to.GetElement(id)); vy::VyPostPouredStrip::Get(pBody))
             vy::CopyElementsByBuildingStorey(*pBody, rise);
@@ -96,11 +95,20 @@ bool CopyElementsBatchDataChangeRequest::Execute()
                         vy::ClipBoardUtils::GetAllNonStoreyLevel(m_pDocTo)};
     if (rise.IsWithinDocument() && MathUtils::IsZero(rise.height, Constants::DOUBLE_EPS))
         return true;
+    // What went along unlisted. Between documents every copy is listed, what went along too.
+    ElementIdSet carriedIds;
     if (rise.IsWithinDocument())
-        FitStripBodies(allNewIds, *m_pNewElementIds, rise);
-    return FitCopies(rise) && std::ranges::all_of(allNewIds, [&](ElementId id) {
-               return vy::FitWorkLevel(quick_cast<IModelView>(m_pDocTo->GetElement(id)), rise);
-           });
+    {
+        carriedIds = std::move(allNewIds);
+        for (const ElementId id : *m_pNewElementIds)
+            carriedIds.erase(id);
+        FitStripBodies(carriedIds, rise);
+    }
+    const auto fitWorkLevel = [&](ElementId id) {
+        return vy::FitWorkLevel(quick_cast<IModelView>(m_pDocTo->GetElement(id)), rise);
+    };
+    return FitCopies(rise, carriedIds) && std::ranges::all_of(*m_pNewElementIds, fitWorkLevel) &&
+           std::ranges::all_of(carriedIds, fitWorkLevel);
 }
 
 bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
@@ -126,21 +134,44 @@ bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
     return !m_pNewElementIds->empty();
 }
 
-bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
+bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise, const ElementIdSet& carriedIds)
 {
     const auto opCopyContext = ICopyContext::Create(*m_pNewElementIds, ElementId::InvalidID);
     const auto opPasteContext =
         IPasteContext::Create(*opCopyContext, m_pDocFrom, *m_pFromPt, *m_pToPt, *m_pNewToSourceIds);
+    const auto fit = [&](const IElement& element) {
+        VY_CHECK(element.GetCopyPasteComponent(), L"pICopyPasteComponent为空", true);
+        if (const auto opStrategy = element.GetCopyPasteComponent()->CreatePasteStrategy())
+        {
+            opStrategy->OnPasteInRequest(*opPasteContext);
+            return true;
+        }
+        return rise.IsWithinDocument() ? CopyElementToSameDocument(&element, rise)
+                                       : CopyElementToOtherDocument(element, rise);
+    };
+
+    // What a new host carries comes after it, so that the rise of the host does not take it further.
+    const vy::AssemblyItemsLookup newIds(*m_pDocTo, *m_pNewElementIds);
+    ElementIds hostedIds;
     for (const ElementId id : *m_pNewElementIds)
     {
         const IElement* pElement = m_pDocTo->GetElement(id);
         VY_CHECK(pElement, L"复制的对象有空值！", false);
-        VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent为空");
-        if (const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy())
-            opStrategy->OnPasteInRequest(*opPasteContext);
-        else if (!(rise.IsWithinDocument() ? CopyElementToSameDocument(pElement, rise)
-                                           : CopyElementToOtherDocument(*pElement, rise)))
+        if (vy::IsCarriedByNewHost(*pElement, newIds))
+            hostedIds.push_back(id);
+        else if (!fit(*pElement))
             return false;
+    }
+    if (!std::ranges::all_of(hostedIds, [&](ElementId id) { return fit(*m_pDocTo->GetElement(id)); }))
+        return false;
+    // What went along unlisted has risen with what carries it. Only what has a way of its own to be pasted is told, as
+    // it would be if it were listed: an annotation goes into the plan of its level.
+    for (const ElementId id : carriedIds)
+    {
+        const IElement* pElement = m_pDocTo->GetElement(id);
+        ICopyPasteComponent* pComponent = pElement ? pElement->GetCopyPasteComponent() : nullptr;
+        if (const auto opStrategy = pComponent ? pComponent->CreatePasteStrategy() : nullptr)
+            opStrategy->OnPasteInRequest(*opPasteContext);
     }
     return true;
 }
@@ -148,18 +179,12 @@ bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
 bool CopyElementsBatchDataChangeRequest::CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise)
 {
     VY_CHECK(pCopiedElement, L"pCopiedElement为空", false);
-    if (pCopiedElement->GetPosition())
-        return Fit(*pCopiedElement, rise);
-    if (const auto* pAssembly = ExternalObjectOf<vy::VyAssemblyElement>(pCopiedElement))
-    {
-        for (const ElementId id : pAssembly->GetAssemblyItemElementIdArray())
-        {
-            VY_CHECK_ITEM(rise.from.GetElement(id), L"pElement为空");
-            if (!Fit(*rise.from.GetElement(id), rise))
-                return false;
-        }
-    }
-    return true;
+    // An assembly stands where its items do, those of the assemblies that it holds too.
+    return vy::ForEachWithAssemblyItems(rise.from, {pCopiedElement->GetId()}, [&](ElementId id) {
+        const IElement* pElement = rise.from.GetElement(id);
+        VY_CHECK(pElement, L"pElement为空", true);
+        return !pElement->GetPosition() || Fit(*pElement, rise);
+    });
 }
 
 } // namespace kort

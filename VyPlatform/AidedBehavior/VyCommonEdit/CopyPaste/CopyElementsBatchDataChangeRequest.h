@@ -21,7 +21,8 @@ public:
 private:
     /// `allNewIds` also receives what was copied along.
     bool MakeCopies(ElementIdSet& allNewIds);
-    bool FitCopies(const vy::Rise& rise);
+    /// `carriedIds` went along unlisted.
+    bool FitCopies(const vy::Rise& rise, const ElementIdSet& carriedIds);
     static bool CopyElementToSameDocument(const IElement* pCopiedElement, const vy::Rise& rise);
 
     IDocument* m_pDocTo;
