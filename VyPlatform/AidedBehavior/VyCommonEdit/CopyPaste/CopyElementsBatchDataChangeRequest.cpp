@@ -1,11 +1,11 @@
 #include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
 
+#include "CopyPaste/CopyElements.h"
 #include "CopyPaste/CopyElementsImpl.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "Support/Text.h"
-#include "VyCommonEdit/ClipBoard.h"
 #include "kort/ElementPosition.h"
 #include "vy/CopyAndMove.h"
 #include "vy/ElementKinds.h"
@@ -85,6 +85,7 @@ CopyElementsBatchDataChangeRequest::CopyElementsBatchDataChangeRequest(
 
 bool CopyElementsBatchDataChangeRequest::Execute()
 {
+    m_hasRun = true;
     m_pNewElementIds->clear();
     m_pNewToSourceIds->clear();
     VY_CHECK(m_pDocFrom && m_pDocTo, L"pDocFrom或pDocTo为空", false);
@@ -112,17 +113,14 @@ bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
     if (m_pDocFrom == m_pDocTo)
     {
         *m_pNewElementIds = vy::VyCopyUtils::CopyElements(m_pDocTo, *m_pElementIds, presetIds, &allNewIds, *m_pViewId);
+        return !m_pNewElementIds->empty() || vy::RefusePaste(vy::Tr(L"该图元不能复制"));
     }
-    else if (m_pDocFrom->GetKind() != m_pDocTo->GetKind())
-    {
-        vy::ClipBoard::Get()->SetErrorMessage(vy::Tr(L"目前仅支持同类型文档间的复制！"));
-    }
-    else
-    {
-        *m_pNewElementIds = CopyElementsImpl().CopyElements(m_pDocFrom, m_pDocTo, *m_pViewId, *m_pElementIds,
-                                                            *m_pNewToSourceIds, presetIds, *m_pMatchedIds);
-        allNewIds.insert(m_pNewElementIds->begin(), m_pNewElementIds->end());
-    }
+    if (m_pDocFrom->GetKind() != m_pDocTo->GetKind())
+        return vy::RefusePaste(vy::Tr(L"目前仅支持同类型文档间的复制！"));
+    // That tells why it makes nothing.
+    *m_pNewElementIds = CopyElementsImpl().CopyElements(m_pDocFrom, m_pDocTo, *m_pViewId, *m_pElementIds,
+                                                        *m_pNewToSourceIds, presetIds, *m_pMatchedIds);
+    allNewIds.insert(m_pNewElementIds->begin(), m_pNewElementIds->end());
     return !m_pNewElementIds->empty();
 }
 
@@ -140,7 +138,7 @@ bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise)
             opStrategy->OnPasteInRequest(*opPasteContext);
         else if (!(rise.IsWithinDocument() ? CopyElementToSameDocument(pElement, rise)
                                            : CopyElementToOtherDocument(*pElement, rise)))
-            return false;
+            return vy::RefusePaste(vy::Tr(L"粘贴的图元无法放到目标位置"));
     }
     return true;
 }
