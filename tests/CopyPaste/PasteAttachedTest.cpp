@@ -4,6 +4,7 @@
 
 #include "Setup/Commands.h"
 #include "Support/Fixture.h"
+#include "kort/ElementPosition.h"
 
 namespace
 {
@@ -121,6 +122,37 @@ TEST_F(PasteAttached, AWallWithAHighWindowLeavesItsPlateAndIsAsHighAsTheWindowOn
 
     EXPECT_EQ(PlateOf(model, wall), slab);
     EXPECT_NEAR(model.Data(wall).SolidHeight(), 3800, EXACT);
+}
+
+TEST_F(PasteAttached, ASetterThatEndsTheAttachmentLetsTheOpeningsHoldTheTopUpUnlessNoSolidWouldBeLeft)
+{
+    const auto planes = [&] { return model.Doc()->GetElement(wall)->GetPosition()->GetAssociatedPlane(); };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        double base;
+        double top;
+        bool isAttached;
+    } cases[] = {
+        // The window's head goes up to 4000, above the underside of the slab.
+        {"a base raised by 500", [&] { planes()->SetBaseOffset(500); }, 500, 4000, false},
+        {"a base lowered by 200", [&] { planes()->SetBaseOffset(-200); }, -200, 3800, true},
+        // The wall's own top is on that level, and the top that it has would be below the window's head.
+        {"a base put on the level at 3000", [&] { planes()->SetBasePlaneId(first); }, 0, 3800, true},
+    };
+    for (const auto& [what, change, base, top, isAttached] : cases)
+    {
+        const auto before = model.TakeSnapshot();
+        Edit(change);
+        const ElementData& changed = model.Data(wall);
+        EXPECT_NEAR(changed.Anchor().z, base, EXACT) << what;
+        EXPECT_NEAR(changed.Anchor().z + changed.SolidHeight(), top, EXACT) << what;
+        EXPECT_EQ(PlateOf(model, wall), isAttached ? slab : ElementId()) << what;
+        EXPECT_NEAR(model.Data(window).Anchor().z - changed.Anchor().z, 2000, EXACT) << what;
+        if (!(model.TakeSnapshot() == before))
+            host.Undo();
+    }
 }
 
 TEST_F(PasteAttached, OtherAttachedWallsAndAColumnLeaveTheirPlatesOnTheLevelAbove)
