@@ -357,7 +357,7 @@ TEST_F(Clip, SaysWhyItRefusesAPaste)
     ExpectRefusal(Model(kort::DocumentKind::Family), Eq(L"目前仅支持同类型文档间的复制！"));
 }
 
-TEST_F(Clip, LeavesNoTextWhenTheTargetLacksASystemType)
+TEST_F(Clip, SaysWhyWhenTheTargetLacksASystemType)
 {
     const ElementId typeId = model.Add(
         {.kind = Kind::SystemType, .pCategory = headless::Intern(BuiltIn::BICU_STRUCTURE_WALL), .name = L"常规-300"});
@@ -365,7 +365,7 @@ TEST_F(Clip, LeavesNoTextWhenTheTargetLacksASystemType)
     model.Change(wallId, [&](ElementData& wall) { wall.typeId = typeId; });
     Copy({wallId});
 
-    ExpectRefusal(other, IsEmpty());
+    ExpectRefusal(other, Eq(L"类型复制发生异常！"));
     EXPECT_THAT(TakeWarnings(), ElementsAre(L"类型复制发生异常！"));
 }
 

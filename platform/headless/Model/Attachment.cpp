@@ -38,23 +38,34 @@ std::optional<double> AttachedHeight(const Element& element)
     return AttachedHeight(element, element.Data(), 0);
 }
 
-/// Where the top of an element whose attachment has ended stays; empty when its own height will do. Where that is too
-/// low only for an opening, the openings hold the top up; where it would leave no solid, it keeps the height that it
-/// had.
-std::optional<double> HeldHeight(const Element& element)
+/// Where the top of an element whose attachment has ended would stay, were it given `data` with its base `rise` higher;
+/// empty when its own height will do. Where that is too low only for an opening, the openings hold the top up; where it
+/// would leave no solid, it keeps the height that it has, unless that is too low already. A setter then learns whether
+/// that height still leaves a solid above the new base.
+std::optional<double> HeldHeight(const Element& element, const ElementData& data, double rise)
 {
-    const ElementData& data = element.Data();
     const double own = data.Get<Top>()->OwnHeight();
-    if (AllowsTop(element, own))
+    if (AllowsTop(element, own, rise))
         return std::nullopt;
-    const double had = data.Anchor().z + data.SolidHeight();
-    return LeavesASolid(element, own) || !AllowsTop(element, had) ? LowestTop(element) : had;
+    const double had = element.Data().Anchor().z + element.Data().SolidHeight();
+    return LeavesASolid(element, own, rise) || !AllowsTop(element, had) ? LowestTop(element, rise) : had;
 }
 
 /// Whether the element has an attachment, or still the shape of one.
 bool IsOrWasAttached(const Top* pTop)
 {
     return pTop && (pTop->plateId.IsValid() || pTop->attachedHeight || pTop->inheritedAt);
+}
+
+/// Where regeneration would take the top of an element that is given `data` with its base `rise` higher: to the plate
+/// while the attachment would hold there, and where it has ended, to where `HeldHeight` keeps it. Empty for its own
+/// height.
+std::optional<double> RegeneratedHeight(const Element& element, const ElementData& data, double rise)
+{
+    if (!IsOrWasAttached(data.Get<Top>()))
+        return std::nullopt;
+    const std::optional<double> attached = AttachedHeight(element, data, rise);
+    return attached ? attached : HeldHeight(element, data, rise);
 }
 
 AttachmentSettings SettingsOf(const Top& top)
@@ -120,7 +131,7 @@ private:
 
 double RegeneratedTop(const Element& element, const ElementData& changed, double rise)
 {
-    return AttachedHeight(element, changed, rise).value_or(changed.Get<Top>()->OwnHeight());
+    return RegeneratedHeight(element, changed, rise).value_or(changed.Get<Top>()->OwnHeight());
 }
 
 bool FollowAttachment(Element& element)
@@ -132,8 +143,7 @@ bool FollowAttachment(Element& element)
         return true;
     if (IsRefusedByPin(element))
         return false;
-    const std::optional<double> attached = AttachedHeight(element);
-    const std::optional<double> height = attached ? attached : HeldHeight(element);
+    const std::optional<double> height = RegeneratedHeight(element, element.Data(), 0);
     return height == pTop->attachedHeight ||
            element.Edit([&](ElementData& data) { data.Get<Top>()->attachedHeight = height; });
 }
@@ -164,7 +174,7 @@ void SettleAttachment(Element& element)
         if (height)
             return;
         top.plateId = ElementId::InvalidID;
-        if (const std::optional<double> held = HeldHeight(element))
+        if (const std::optional<double> held = HeldHeight(element, element.Data(), 0))
             top.offset = *held - top.plane.height;
     });
 }

@@ -7,7 +7,8 @@ namespace headless
 {
 
 /// Where regeneration would take the top of a wall or column that is given `changed`, with its base `rise` higher: to
-/// the plate while the attachment would hold there, and otherwise to its own height.
+/// the plate while the attachment would hold there, and otherwise to its own height, or where `FollowAttachment` keeps
+/// it once an attachment has ended. The setters ask this, so that they and regeneration keep to one rule.
 double RegeneratedTop(const Element& element, const ElementData& changed, double rise);
 
 /// Brings the top to the plate. Without an attachment that holds, it goes back to its own height; where that is too low

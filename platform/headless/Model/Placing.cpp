@@ -306,9 +306,9 @@ bool AllowsTop(const Element& element, double top, double rise)
     return top >= LowestTop(element, rise) - LENGTH_EPS / 2;
 }
 
-bool LeavesASolid(const Element& element, double top)
+bool LeavesASolid(const Element& element, double top, double rise)
 {
-    return top >= element.Data().Anchor().z + SHORTEST_RISE - LENGTH_EPS / 2;
+    return top >= element.Data().Anchor().z + SHORTEST_RISE + rise - LENGTH_EPS / 2;
 }
 
 bool FitsOn(const Placement& opening, const Curve& hostCurve)

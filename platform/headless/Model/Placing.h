@@ -39,8 +39,9 @@ double LowestTop(const Element& element, double rise = 0);
 /// Whether a wall or column may have its top at that height, with its base `rise` higher.
 bool AllowsTop(const Element& element, double top, double rise = 0);
 
-/// Whether a wall or column with its top at that height would keep a solid, whatever its openings.
-bool LeavesASolid(const Element& element, double top);
+/// Whether a wall or column with its top at that height, and its base `rise` higher, would keep a solid, whatever its
+/// openings.
+bool LeavesASolid(const Element& element, double top, double rise = 0);
 
 /// Whether an opening lies with its whole length within a host's curve, at any height.
 bool FitsOn(const Placement& opening, const Curve& hostCurve);

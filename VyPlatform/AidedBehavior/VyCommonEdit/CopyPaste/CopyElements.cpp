@@ -5,6 +5,8 @@
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
+#include "Support/Text.h"
+#include "VyCommonEdit/ClipBoard.h"
 #include "kort/CopyPaste.h"
 #include "kort/ElementKinds.h"
 #include "kort/ElementPosition.h"
@@ -36,13 +38,21 @@ void SetOnTopography(const kort::IElement* pElement, const kort::ICopyContext& c
 
 } // namespace
 
+bool RefusePaste(const std::wstring& reason)
+{
+    ClipBoard::Get()->SetErrorMessage(reason);
+    return false;
+}
+
 bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::ElementId viewId,
                   const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIdHashMap& matchedIds,
                   kort::ElementIds& newIds)
 {
     VY_CHECK(content.pDoc && pDocTo, L"复制传入的文档参数不正确！", false);
-    if (!ValidateCopyElements(content, pDocTo) || !toPt.IsInModel())
+    if (!ValidateCopyElements(content, pDocTo))
         return false;
+    if (!toPt.IsInModel())
+        return RefusePaste(Tr(L"图元超出了模型的范围"));
     kort::IRegenerator* pRegenerator = pDocTo->GetRegenerator();
     VY_CHECK(pRegenerator, L"pDocToRegen为空！", false);
 
@@ -51,6 +61,9 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
     kort::CopyElementsBatchDataChangeRequest request(pDocTo, content.pDoc, &content.editModeIds, &content.ids, &viewId,
                                                      &toPt, &fromPt, &newToSource, &ids, &matchedIds);
     bool isDone = pRegenerator->Execute(request);
+    // A document that takes no change does not run the request.
+    if (!request.HasRun())
+        return RefusePaste(Tr(L"只读模式，不支持编辑"));
 
     const auto opCopyContext = kort::ICopyContext::Create(ids, kort::ElementId::InvalidID);
     const auto opPasteContext = kort::IPasteContext::Create(*opCopyContext, content.pDoc, fromPt, toPt, newToSource);
@@ -58,6 +71,7 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
     VY_CHECK(opMoveContext, L"opMoveContext为空！", false);
     // Those that the move context moves, with what they carry.
     const AssemblyItemsLookup movedIds(*pDocTo, ids);
+    bool isPlaced = true;
     for (const kort::ElementId id : ids)
     {
         const kort::IElement* pElement = pDocTo->GetElement(id);
@@ -65,17 +79,18 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
             continue;
         VY_CHECK_ITEM(pElement->GetCopyPasteComponent(), L"pICopyPasteComponent != nullptr为空！");
         const auto opStrategy = pElement->GetCopyPasteComponent()->CreatePasteStrategy();
-        isDone &= opStrategy ? opStrategy->OnPasteAfterRequest(*opPasteContext)
-                             : MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext);
+        isPlaced &= opStrategy ? opStrategy->OnPasteAfterRequest(*opPasteContext)
+                               : MoveIntoPlace(*pElement, toPt - fromPt, *opMoveContext);
     }
     if (const kort::IEditModeCopyPasteComponent* pEditMode = CopyingEditModeOf(pDocTo))
-        isDone &= pEditMode->LayOnPlane(content.pDoc, content.editModeIds, fromPt, toPt, ids);
+        isPlaced &= pEditMode->LayOnPlane(content.pDoc, content.editModeIds, fromPt, toPt, ids);
     for (const kort::ElementId id : ids)
         SetOnTopography(pDocTo->GetElement(id), *opCopyContext);
     for (const kort::ElementId id : ids)
         pRegenerator->Regenerate(id);
     newIds.insert(newIds.end(), ids.begin(), ids.end());
-    return isDone;
+    // The request has told why it failed.
+    return isDone && (isPlaced || RefusePaste(Tr(L"粘贴的图元无法放到目标位置")));
 }
 
 } // namespace vy

@@ -16,10 +16,14 @@ struct ClipContent
     const kort::ElementIds& editModeIds;
 };
 
+/// Leaves in the clipboard the text that tells the user why a paste is refused, and answers false.
+bool RefusePaste(const std::wstring& reason);
+
 /// Whether the content may go into the target. A refusal that the user should know of leaves its text in the clipboard.
 bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDocTo);
 
-/// One pass of a paste. What was made before a failure is still moved and appended to the new ids.
+/// One pass of a paste. What was made before a failure is still moved and appended to the new ids. Every refusal leaves
+/// its text in the clipboard, but for what only a faulty model or host gives, which is warned of.
 ///
 /// `matchedIds` holds, for each family and type of the source, its counterpart in the target, or the invalid id where
 /// there is none. The passes of one paste share it, so that each family is loaded once.

@@ -1,12 +1,12 @@
 #include "CopyPaste/CopyElementsBatchDataChangeRequest.h"
 
 #include "CopyPaste/Content.h"
+#include "CopyPaste/CopyElements.h"
 #include "CopyPaste/CopyElementsImpl.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "Support/Text.h"
-#include "VyCommonEdit/ClipBoard.h"
 #include "kort/ElementPosition.h"
 #include "vy/CopyAndMove.h"
 #include "vy/ElementKinds.h"
@@ -84,6 +84,7 @@ CopyElementsBatchDataChangeRequest::CopyElementsBatchDataChangeRequest(
 
 bool CopyElementsBatchDataChangeRequest::Execute()
 {
+    m_hasRun = true;
     m_pNewElementIds->clear();
     m_pNewToSourceIds->clear();
     VY_CHECK(m_pDocFrom && m_pDocTo, L"pDocFrom或pDocTo为空", false);
@@ -120,17 +121,14 @@ bool CopyElementsBatchDataChangeRequest::MakeCopies(ElementIdSet& allNewIds)
     if (m_pDocFrom == m_pDocTo)
     {
         *m_pNewElementIds = vy::VyCopyUtils::CopyElements(m_pDocTo, *m_pElementIds, presetIds, &allNewIds, *m_pViewId);
+        return !m_pNewElementIds->empty() || vy::RefusePaste(vy::Tr(L"该图元不能复制"));
     }
-    else if (m_pDocFrom->GetKind() != m_pDocTo->GetKind())
-    {
-        vy::ClipBoard::Get()->SetErrorMessage(vy::Tr(L"目前仅支持同类型文档间的复制！"));
-    }
-    else
-    {
-        *m_pNewElementIds = CopyElementsImpl().CopyElements(m_pDocFrom, m_pDocTo, *m_pViewId, *m_pElementIds,
-                                                            *m_pNewToSourceIds, presetIds, *m_pMatchedIds);
-        allNewIds.insert(m_pNewElementIds->begin(), m_pNewElementIds->end());
-    }
+    if (m_pDocFrom->GetKind() != m_pDocTo->GetKind())
+        return vy::RefusePaste(vy::Tr(L"目前仅支持同类型文档间的复制！"));
+    // That tells why it makes nothing.
+    *m_pNewElementIds = CopyElementsImpl().CopyElements(m_pDocFrom, m_pDocTo, *m_pViewId, *m_pElementIds,
+                                                        *m_pNewToSourceIds, presetIds, *m_pMatchedIds);
+    allNewIds.insert(m_pNewElementIds->begin(), m_pNewElementIds->end());
     return !m_pNewElementIds->empty();
 }
 
@@ -160,10 +158,10 @@ bool CopyElementsBatchDataChangeRequest::FitCopies(const vy::Rise& rise, const E
         if (vy::IsCarriedByNewHost(*pElement, newIds))
             hostedIds.push_back(id);
         else if (!fit(*pElement))
-            return false;
+            return vy::RefusePaste(vy::Tr(L"粘贴的图元无法放到目标位置"));
     }
     if (!std::ranges::all_of(hostedIds, [&](ElementId id) { return fit(*m_pDocTo->GetElement(id)); }))
-        return false;
+        return vy::RefusePaste(vy::Tr(L"粘贴的图元无法放到目标位置"));
     // What went along unlisted has risen with what carries it. Only what has a way of its own to be pasted is told, as
     // it would be if it were listed: an annotation goes into the plan of its level.
     for (const ElementId id : carriedIds)

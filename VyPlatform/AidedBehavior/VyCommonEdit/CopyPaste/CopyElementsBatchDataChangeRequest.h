@@ -17,6 +17,8 @@ public:
                                        ElementIds* pNewElementIds, ElementIdHashMap* pMatchedIds);
 
     bool Execute() override;
+    /// False while the target has not run it.
+    bool HasRun() const { return m_hasRun; }
 
 private:
     /// `allNewIds` also receives what was copied along.
@@ -36,6 +38,7 @@ private:
     ElementIds* m_pNewElementIds;
     /// The families and types that the passes of the paste have found in the target.
     ElementIdHashMap* m_pMatchedIds;
+    bool m_hasRun = false;
 };
 
 } // namespace kort

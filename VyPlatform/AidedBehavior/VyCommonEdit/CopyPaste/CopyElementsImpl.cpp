@@ -1,10 +1,12 @@
 #include "CopyPaste/CopyElementsImpl.h"
 
+#include "CopyPaste/CopyElements.h"
 #include "CopyPaste/CopySet.h"
 #include "CopyPaste/FamilyMatching.h"
 #include "CopyPaste/LumoClonedElementPostProcessor.h"
 #include "Support/Elements.h"
 #include "Support/Guards.h"
+#include "Support/Text.h"
 #include "kort/ElementKinds.h"
 #include "kort/ElementPosition.h"
 #include "kort/ElementRelations.h"
@@ -40,6 +42,12 @@ std::optional<ElementIds> MatchDefinitions(const IDocument& from, IDocument& to,
         return entry->second.IsValid();
     };
 
+    // A definition that the target cannot have stops the whole copy.
+    const auto refuse = [](const wchar_t* reason) -> std::optional<ElementIds> {
+        VY_WARN(reason);
+        vy::RefusePaste(vy::Tr(reason));
+        return std::nullopt;
+    };
     ElementIds cloneIds;
     for (const ElementId id : ids)
     {
@@ -54,11 +62,12 @@ std::optional<ElementIds> MatchDefinitions(const IDocument& from, IDocument& to,
 
         const IElement* pType = from.GetElement(pElement->GetBasicInformation()->GetTypeId());
         const IFamily* pFamily = vy::FamilyOfType(pType);
-        VY_CHECK(!pFamily || match(*pFamily, [&] { return vy::GetOrCreateTargetFamily(&from, pFamily, &to); }),
-                 L"族复制发生异常！", std::nullopt);
+        if (pFamily && !match(*pFamily, [&] { return vy::GetOrCreateTargetFamily(&from, pFamily, &to); }))
+            return refuse(L"族复制发生异常！");
         const ElementId familyId = pFamily ? matched.at(pFamily->GetId()) : ElementId();
         const bool hasType = !pType || match(*pType, [&] { return vy::GetOrCreateTargetType(*pType, familyId, &to); });
-        VY_CHECK(hasType || !quick_cast<IGenericType>(pType), L"类型复制发生异常！", std::nullopt);
+        if (!hasType && quick_cast<IGenericType>(pType))
+            return refuse(L"类型复制发生异常！");
         VY_CHECK_ITEM(hasType, L"pGenericType为空!");
         cloneIds.push_back(id);
     }
@@ -147,6 +156,11 @@ ElementIds CopyElementsImpl::CopyElements(const IDocument* pDocFrom, IDocument* 
     std::optional<ElementIds> cloneIds = MatchDefinitions(*pDocFrom, *pDocTo, set->ids, matchedIds, sourceToNew);
     if (!cloneIds)
         return {};
+    if (cloneIds->empty())
+    {
+        vy::RefusePaste(vy::Tr(L"该图元不能复制"));
+        return {};
+    }
     for (const auto& [sourceId, targetId] : presetIds)
         sourceToNew[sourceId] = targetId;
     MapDrawingLinePlanes(*pDocFrom, set->drawingLineIds, GetRefPlaneIdForDrawingLine(*pDocTo, viewId), sourceToNew);

@@ -3,7 +3,6 @@
 #include "Support/Elements.h"
 #include "Support/Guards.h"
 #include "Support/Text.h"
-#include "VyCommonEdit/ClipBoard.h"
 #include "kort/EditMode.h"
 #include "kort/Family.h"
 
@@ -15,20 +14,14 @@ namespace vy
 namespace
 {
 
-bool Refuse(const std::wstring& text)
-{
-    ClipBoard::Get()->SetErrorMessage(text);
-    return false;
-}
-
 bool AreEditModesAlike(const ClipContent& content, const kort::IDocument* pDocTo)
 {
     const kort::IEditMode* pEditMode = kort::IEditMode::GetTopActiveEditMode(pDocTo);
     if (!pEditMode)
-        return !content.isCopiedInEditMode || Refuse(Tr(L"编辑模式内的内容不允许复制到编辑模式外"));
+        return !content.isCopiedInEditMode || RefusePaste(Tr(L"编辑模式内的内容不允许复制到编辑模式外"));
     if (!content.isCopiedInEditMode)
-        return Refuse(Tr(L"编辑模式外的内容不允许复制到编辑模式内"));
-    return pEditMode->GetName() == content.editModeName || Refuse(Tr(L"不同编辑模式之间暂不支持复制"));
+        return RefusePaste(Tr(L"编辑模式外的内容不允许复制到编辑模式内"));
+    return pEditMode->GetName() == content.editModeName || RefusePaste(Tr(L"不同编辑模式之间暂不支持复制"));
 }
 
 /// What to warn of when an instance, its family or its type has no basic information.
@@ -64,7 +57,7 @@ bool RefuseWithoutHost(const kort::IInstance& instance)
     const auto host =
         Describe(*pHostInstance, {L"pHostFamilyBasic为空！", L"pHostBasic为空！", L"pHostTypeBasic为空！"});
     return guest && host &&
-           Refuse(Tr(L"构件【") + *guest + Tr(L"】被拷贝，但是它的Host构件【") + *host + Tr(L"】未被拷贝！"));
+           RefusePaste(Tr(L"构件【") + *guest + Tr(L"】被拷贝，但是它的Host构件【") + *host + Tr(L"】未被拷贝！"));
 }
 
 bool IsNameFreeForCategory(const kort::IFamily& family, const kort::IDocument* pDocTo)
@@ -76,9 +69,9 @@ bool IsNameFreeForCategory(const kort::IFamily& family, const kort::IDocument* p
         VY_CHECK_ITEM(pTarget, L"familyTarget为空！");
         VY_CHECK_ITEM(pTarget->GetBasicInformation(), L"pFamilyTargetBasic为空！");
         if (pTarget->GetBasicInformation()->GetName() == name && CategoryOf(*pTarget) != CategoryOf(family))
-            return Refuse(Tr(L"【族复制异常】：族名字相同，但是类别CategoryUid不同("
-                             L"这可能会导致未来不可预料的错误，请先修改)! 族名称 =") +
-                          name);
+            return RefusePaste(Tr(L"【族复制异常】：族名字相同，但是类别CategoryUid不同("
+                                  L"这可能会导致未来不可预料的错误，请先修改)! 族名称 =") +
+                               name);
     }
     return true;
 }
