@@ -416,6 +416,21 @@ TEST_F(Break, BreaksNothingWhereNoBreakPointCanBeFound)
     ExpectUnchanged(before);
 }
 
+TEST_F(Break, ARoundWallHasNoEndWhereItsCurveCloses)
+{
+    // The wall's curve starts and ends at (3000, 0), where the line crosses it. Neither ends there, and on either side
+    // of that point the wall is nearer to the cursor.
+    model.AddWall(Curve::Arc({0, 0}, Vector3d::UnitZ, {3000, 0}, 2 * PI).value());
+    model.AddLine({2000, 0}, {4000, 0});
+    const auto before = model.TakeSnapshot();
+    for (const double y : {20, -20})
+    {
+        BreakAt({3000, y});
+        EXPECT_THAT(TakeWarnings(), ElementsAre(L"请添加相应曲线转换")) << y;
+    }
+    ExpectUnchanged(before);
+}
+
 TEST_F(Break, BreaksAPostPouredStripThroughItsChildWithoutAnEvent)
 {
     model.AddPostPouredStrip({0, 0}, {6000, 0});
