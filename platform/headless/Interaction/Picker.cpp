@@ -186,6 +186,14 @@ bool Holds(const ElementData& data, const Vector3d& point, const Vector3d& onCur
 
 } // namespace
 
+std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point)
+{
+    const double t = curve.NearestParameter(point);
+    if (curve.IsClosed() || (t > LENGTH_EPS && t < curve.Length() - LENGTH_EPS))
+        return std::nullopt;
+    return t <= LENGTH_EPS ? curve.Start() : curve.End();
+}
+
 const ElementData& DataOf(const Element& element)
 {
     return BodyOf(*Element::From(&element)).Data();
@@ -243,7 +251,8 @@ NodeHit::Cover Occluders::CoverOf(const Vector3d& point, const Element* pOf) con
 bool Occluders::IsHeldEnd(const Vector3d& point, const Element& element) const
 {
     const Curve* pAxis = DataOf(element).AsCurve();
-    if (!pAxis || pAxis->IsClosed() || (!Coincide(point, pAxis->Start()) && !Coincide(point, pAxis->End())))
+    const std::optional<Vector3d> end = pAxis ? EndAt(*pAxis, point) : std::nullopt;
+    if (!end || !Coincide(*end, point))
         return false;
     return std::ranges::any_of(m_bodies, [&](const Element* pBody) {
         return pBody != &element && RunsThrough(DataOf(*pBody), point, m_tolerance);

@@ -48,6 +48,10 @@ struct ElementHit
     bool isAdmitted = true;
 };
 
+/// The end of the curve that the point is abreast of or beyond; empty for a point along the curve. A closed curve has
+/// no end to be abreast of.
+std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point);
+
 /// Of a strip, its body's.
 const ElementData& DataOf(const Element& element);
 

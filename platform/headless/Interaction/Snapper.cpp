@@ -13,15 +13,6 @@ namespace headless
 namespace
 {
 
-/// The end of the curve that the point is abreast of or beyond; empty for a point along the curve.
-std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point)
-{
-    const double t = curve.NearestParameter(point);
-    if (curve.IsClosed() || (t > LENGTH_EPS && t < curve.Length() - LENGTH_EPS))
-        return std::nullopt;
-    return t <= LENGTH_EPS ? curve.Start() : curve.End();
-}
-
 /// An element that the filter admits as a whole is snapped to everywhere, and any other on the nodes that it admits.
 void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
 {
