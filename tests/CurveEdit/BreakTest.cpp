@@ -203,6 +203,62 @@ TEST_F(Break, BreaksTheWallThatABeamBearsOnInEveryView)
     }
 }
 
+TEST_F(Break, BreaksTheBodyThatIsSeenInFrontOfTheFarEndOfItsAxis)
+{
+    // A wall and a beam, each seen along its length, clicked on the middle of its top, which lies straight in front of
+    // the far end of its axis. Behind the body there may be a floor line through that end or from it, or a floor slab
+    // under it; none of them is seen there.
+    struct Sight
+    {
+        Vector3d direction;
+        bool isFarEndTheStart;
+    };
+    const Sight sights[] = {{{1, 1, -1}, false}, {{-1, -1, -1}, true}, {{1, 1, -2}, false}};
+    enum class Behind
+    {
+        Nothing,
+        LineThrough,
+        LineFrom,
+        Slab
+    };
+    for (const Sight& sight : sights)
+    {
+        host.SwitchView(model, model.AddView(kort::ModelViewType::ThreeD, model.Ground(), sight.direction));
+        for (const bool isBeam : {false, true})
+        {
+            for (const Behind behind : {Behind::Nothing, Behind::LineThrough, Behind::LineFrom, Behind::Slab})
+            {
+                const Vector3d start{0, 0, isBeam ? 3000.0 : 0.0};
+                const Vector3d end = start + Vector3d{6000, 6000};
+                const ElementId id = isBeam ? model.AddBeam(start, end) : model.AddWall(start, end);
+                const Vector3d far = sight.isFarEndTheStart ? start : end;
+                const Vector3d across{3000, -3000};
+                const Vector3d along{1000, 1000};
+                ElementId other;
+                if (behind == Behind::LineThrough || behind == Behind::LineFrom)
+                    other = model.AddLine(behind == Behind::LineThrough ? far - across : far, far + across);
+                else if (behind == Behind::Slab)
+                    other = model.AddSlab({far - along, far + across / 3, far + along, far - across / 3});
+                const std::optional<ElementData> before =
+                    other.IsValid() ? std::optional(model.Data(other)) : std::nullopt;
+                const double height = isBeam ? 500 : 3000;
+                const Vector3d onTop = far - sight.direction * (height / -sight.direction.z);
+
+                BreakAt(onTop);
+                const std::string name = PrintToString(sight.direction) + (isBeam ? " beam " : " wall ") +
+                                         std::to_string(static_cast<int>(behind));
+                EXPECT_THAT(host.TakeMessages(), IsEmpty()) << name;
+                EXPECT_THAT(CurveOf(id), Runs(start, {onTop.x, onTop.y, start.z})) << name;
+                EXPECT_TRUE(!other.IsValid() || model.Data(other) == *before) << name;
+                host.Undo();
+                for (const ElementId shown : {id, other})
+                    if (shown.IsValid())
+                        model.Set(shown, Trait::Hidden);
+            }
+        }
+    }
+}
+
 TEST_F(Break, BreaksAnArcWallOrAWallUpstairsWhereABeamFromTheViewersSideBearsOnIt)
 {
     const ElementId arcBeam = model.AddBeam({-2000, 1000, 3000}, {0, 3000, 3000});
@@ -357,6 +413,21 @@ TEST_F(Break, BreaksNothingWhereNoBreakPointCanBeFound)
 
     EXPECT_THAT(TakeWarnings(), ElementsAre(L"请添加相应曲线转换"));
     EXPECT_THAT(TakeNotices(), IsEmpty());
+    ExpectUnchanged(before);
+}
+
+TEST_F(Break, ARoundWallHasNoEndWhereItsCurveCloses)
+{
+    // The wall's curve starts and ends at (3000, 0), where the line crosses it. Neither ends there, and on either side
+    // of that point the wall is nearer to the cursor.
+    model.AddWall(Curve::Arc({0, 0}, Vector3d::UnitZ, {3000, 0}, 2 * PI).value());
+    model.AddLine({2000, 0}, {4000, 0});
+    const auto before = model.TakeSnapshot();
+    for (const double y : {20, -20})
+    {
+        BreakAt({3000, y});
+        EXPECT_THAT(TakeWarnings(), ElementsAre(L"请添加相应曲线转换")) << y;
+    }
     ExpectUnchanged(before);
 }
 

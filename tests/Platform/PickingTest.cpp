@@ -107,6 +107,10 @@ TEST_F(Picking, WhatIsSeenComesFirstExceptInPlan)
     EXPECT_THAT(CandidatesAt(onFront), ElementsAre(front, back, line));
     EXPECT_THAT(SnapAt(onFront), IsAt(onFront));
     EXPECT_THAT(SnapAt({5990, -100, 2990}), IsAt({6000, -100, 3000}));
+
+    // Seen along its length, the middle of a wall's top lies in front of the far end of its axis.
+    model.AddWall({20000, 0}, {26000, 6000});
+    EXPECT_THAT(SnapAt({23000, 3000, 3000}), IsAt({23000, 3000, 3000}));
 }
 
 TEST_F(Picking, OfLinesThatCoverEachOtherTheOneInFrontComesFirst)

@@ -3,6 +3,7 @@
 #include "headless/Geometry/CurveObjects.h"
 #include "headless/Model/Document.h"
 #include "headless/Model/NodeReference.h"
+#include "headless/Model/Relations.h"
 #include "headless/Model/Shapes.h"
 
 using namespace kort;
@@ -65,17 +66,12 @@ bool Takes(const IPickTarget& target, NodeHit::Kind kind)
            (kind == NodeHit::Kind::Edge && target.TakesEdges()) || (kind == NodeHit::Kind::Face && target.TakesFaces());
 }
 
-void FindCovers(std::vector<ElementHit>& hits, const Vector3d& viewDirection)
+void FindCovers(std::vector<ElementHit>& hits, const Vector3d& viewDirection, double tolerance)
 {
-    const Occluders all(hits, viewDirection);
+    const Occluders all(hits, viewDirection, tolerance);
     for (ElementHit& hit : hits)
-    {
-        const Occluders own({&hit, 1}, viewDirection);
         for (NodeHit& node : hit.nodes)
-            node.cover = own.Hide(node.point)   ? NodeHit::Cover::OwnElement
-                         : all.Hide(node.point) ? NodeHit::Cover::OtherElements
-                                                : NodeHit::Cover::None;
-    }
+            node.cover = all.CoverOf(node.point, hit.pElement);
 }
 
 void SortByLikelihood(std::vector<ElementHit>& hits, bool isSeeThrough)
@@ -159,44 +155,107 @@ std::vector<ElementHit> AllHits(const IPointPickContext& context, bool isSeeThro
 }
 
 /// Orders the hits, drops the first `tabs` where surfaces are seen, and answers the faces of those that are left.
-Occluders LookPast(std::vector<ElementHit>& hits, std::size_t tabs, bool isSeeThrough, const Vector3d& viewDirection)
+Occluders LookPast(std::vector<ElementHit>& hits, std::size_t tabs, bool isSeeThrough, const IPointPickContext& context)
 {
+    const Vector3d viewDirection = ViewDirection(context);
     if (isSeeThrough)
     {
         SortByLikelihood(hits, isSeeThrough);
-        return Occluders({}, viewDirection);
+        return Occluders({}, viewDirection, context.tolerance);
     }
-    FindCovers(hits, viewDirection);
+    FindCovers(hits, viewDirection, context.tolerance);
     SortByLikelihood(hits, isSeeThrough);
     if (tabs % std::max<std::size_t>(hits.size(), 1) != 0)
     {
         hits.erase(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(tabs % hits.size()));
-        FindCovers(hits, viewDirection);
+        FindCovers(hits, viewDirection, context.tolerance);
         SortByLikelihood(hits, isSeeThrough);
     }
-    return Occluders(hits, viewDirection);
+    return Occluders(hits, viewDirection, context.tolerance);
+}
+
+/// Whether the point lies in the element's body, or on its curve where it has none.
+bool Holds(const ElementData& data, const Vector3d& point, const Vector3d& onCurve)
+{
+    const std::optional<Prism> solid = data.Solid();
+    if (!solid)
+        return point.DistanceTo(onCurve) <= data.width / 2 + LENGTH_EPS;
+    return point.z >= solid->Bottom() - LENGTH_EPS && point.z <= solid->Top() + LENGTH_EPS &&
+           solid->Footprint().Covers(point);
 }
 
 } // namespace
 
-Occluders::Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirection) : m_viewDirection(viewDirection)
+std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point)
+{
+    const double t = curve.NearestParameter(point);
+    if (curve.IsClosed() || (t > LENGTH_EPS && t < curve.Length() - LENGTH_EPS))
+        return std::nullopt;
+    return t <= LENGTH_EPS ? curve.Start() : curve.End();
+}
+
+const ElementData& DataOf(const Element& element)
+{
+    return BodyOf(*Element::From(&element)).Data();
+}
+
+std::optional<Vector3d> RunsThrough(const ElementData& data, const Vector3d& end, double tolerance,
+                                    const Ray* pPlanSight)
+{
+    const Curve* pAxis = data.AsCurve();
+    if (!pAxis)
+        return std::nullopt;
+    const Vector3d foot = pPlanSight ? pPlanSight->NearestOn(*pAxis) : pAxis->Nearest(end);
+    const bool isThrough =
+        pPlanSight ? pPlanSight->DistanceTo(foot) <= data.width / 2 + LENGTH_EPS : Holds(data, end, foot);
+    if (!isThrough || std::min(foot.DistanceTo(pAxis->Start()), foot.DistanceTo(pAxis->End())) <=
+                          std::max(tolerance, data.width / 2 + LENGTH_EPS))
+        return std::nullopt;
+    return foot;
+}
+
+Occluders::Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirection, double tolerance)
+    : m_viewDirection(viewDirection), m_tolerance(tolerance)
 {
     for (const ElementHit& hit : hits)
+    {
         for (const NodeHit& node : hit.nodes)
             if (node.kind == NodeHit::Kind::Face)
                 m_faces.emplace_back(node.depth, static_cast<const Face*>(node.pNode), hit.pElement);
+        if (!m_faces.empty() && std::get<const Element*>(m_faces.back()) == hit.pElement)
+            m_bodies.push_back(hit.pElement);
+    }
     std::ranges::sort(m_faces);
 }
 
-bool Occluders::Hide(const Vector3d& point, const Element* pEndOf) const
+NodeHit::Cover Occluders::CoverOf(const Vector3d& point, const Element* pOf) const
 {
     // What lies on a face is seen, even where a flat angle of view has blown up the rounding.
     constexpr double THINNEST_COVER = 0.1;
     const Ray ray{point, m_viewDirection};
-    return std::ranges::any_of(m_faces, [&](const auto& entry) {
-        const auto& [depth, pFace, pElement] = entry;
-        const std::optional<Vector3d> onFace = pElement != pEndOf ? pFace->Hit(ray) : std::nullopt;
-        return onFace && ray.DepthOf(*onFace) < -THINNEST_COVER;
+    bool isByOwn = false;
+    bool isByOthers = false;
+    for (const auto& [depth, pFace, pElement] : m_faces)
+    {
+        bool& isCovered = pElement == pOf ? isByOwn : isByOthers;
+        if (isCovered)
+            continue;
+        const std::optional<Vector3d> onFace = pFace->Hit(ray);
+        isCovered = onFace && ray.DepthOf(*onFace) < -THINNEST_COVER;
+    }
+    if (isByOwn && !IsHeldEnd(point, *pOf))
+        return NodeHit::Cover::OwnElement;
+    return isByOthers ? NodeHit::Cover::OtherElements : NodeHit::Cover::None;
+}
+
+bool Occluders::IsHeldEnd(const Vector3d& point, const Element& element) const
+{
+    const Curve* pAxis = DataOf(element).AsCurve();
+    const std::optional<Vector3d> end = pAxis ? EndAt(*pAxis, point) : std::nullopt;
+    if (!end || !Coincide(*end, point))
+        return false;
+    return std::ranges::any_of(m_bodies, [&](const Element* pBody) {
+        return pBody != &element && RunsThrough(DataOf(*pBody), point, m_tolerance);
     });
 }
 
@@ -217,14 +276,14 @@ OwnerPtr<IGraphicsNodeReference> AdmitShape(const ElementHit& hit, const IPickTa
 
 Sight::Sight(const IPointPickContext& context, std::size_t tabs)
     : m_isSeeThrough(IsSeeThroughView(context)), m_hits(AllHits(context, m_isSeeThrough)),
-      m_occluders(LookPast(m_hits, tabs, m_isSeeThrough, ViewDirection(context)))
+      m_occluders(LookPast(m_hits, tabs, m_isSeeThrough, context))
 {
     if (m_isSeeThrough)
         return;
     // What an element that cannot be taken hides is not there to be taken.
     std::vector<ElementHit> refused;
     std::ranges::copy_if(m_hits, std::back_inserter(refused), [](const ElementHit& hit) { return !hit.isAdmitted; });
-    const Occluders hiders(refused, ViewDirection(context));
+    const Occluders hiders(refused, ViewDirection(context), context.tolerance);
     for (ElementHit& hit : m_hits)
         std::erase_if(hit.nodes, [&](const NodeHit& node) { return !hit.isAdmitted || hiders.Hide(node.point); });
     std::erase_if(m_hits, [](const ElementHit& hit) { return hit.nodes.empty(); });

@@ -48,19 +48,43 @@ struct ElementHit
     bool isAdmitted = true;
 };
 
+/// The end of the curve that the point is abreast of or beyond; empty for a point along the curve. A closed curve has
+/// no end to be abreast of.
+std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point);
+
+/// Of a strip, its body's.
+const ElementData& DataOf(const Element& element);
+
+/// Where the axis of an element runs on through the point at which another one ends: the point on its axis there, away
+/// from its own ends. In a plan, where `pPlanSight` is the line of sight through the end, it may pass at any height;
+/// elsewhere its body holds the end, as a wall's top holds a beam that bears on it, or its curve where it has none.
+std::optional<Vector3d> RunsThrough(const ElementData& data, const Vector3d& end, double tolerance,
+                                    const Ray* pPlanSight = nullptr);
+
 /// The faces among some hits, which hide what lies behind them.
 class Occluders
 {
 public:
-    Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirection);
+    Occluders(std::span<const ElementHit> hits, const Vector3d& viewDirection, double tolerance);
 
-    /// For a point under the cursor. An end of the axis of `pEndOf`, if given, is not hidden by that element's body.
-    bool Hide(const Vector3d& point, const Element* pEndOf = nullptr) const;
+    /// What hides a point under the cursor that lies on `pOf`, if given. An end of an element's axis is where it meets
+    /// what it bears on or joins, and is seen where that is seen: where the body of another element among these runs
+    /// on through it, the element's own body does not hide it. Elsewhere its body hides its ends as any other point.
+    NodeHit::Cover CoverOf(const Vector3d& point, const Element* pOf = nullptr) const;
+    bool Hide(const Vector3d& point, const Element* pOf = nullptr) const
+    {
+        return CoverOf(point, pOf) != NodeHit::Cover::None;
+    }
 
 private:
+    bool IsHeldEnd(const Vector3d& point, const Element& element) const;
+
     /// By their depth, since the foremost hides the most, with the element that each bounds.
     std::vector<std::tuple<double, const Face*, const Element*>> m_faces;
+    /// Those elements, each once.
+    std::vector<const Element*> m_bodies;
     Vector3d m_viewDirection;
+    double m_tolerance;
 };
 
 /// What lies under the cursor, as the view shows it. Snaps and picks of elements ask this, and nothing else, what is
@@ -80,10 +104,9 @@ public:
     /// The elements that the filter admits, the likeliest first.
     std::vector<ElementHit>& Hits() { return m_hits; }
     const std::vector<ElementHit>& Hits() const { return m_hits; }
-    /// Whether a face of an element that it looks at, admitted or not, lies in front of the point. In a plan, none
-    /// does. An element's end is where it meets what it bears on or joins, and is seen where that is seen: where the
-    /// point is an end of the axis of `pEndOf`, its own body does not hide it.
-    bool Hides(const Vector3d& point, const Element* pEndOf = nullptr) const { return m_occluders.Hide(point, pEndOf); }
+    /// Whether a face of an element that it looks at, admitted or not, lies in front of the point, which lies on
+    /// `pOf` if that is given. In a plan, none does. The node picks see by the same rule.
+    bool Hides(const Vector3d& point, const Element* pOf = nullptr) const { return m_occluders.Hide(point, pOf); }
 
 private:
     bool m_isSeeThrough;

@@ -13,21 +13,6 @@ namespace headless
 namespace
 {
 
-/// Of a strip, its body's.
-const ElementData& DataOf(const ElementHit& hit)
-{
-    return BodyOf(*Element::From(hit.pElement)).Data();
-}
-
-/// The end of the curve that the point is abreast of or beyond; empty for a point along the curve.
-std::optional<Vector3d> EndAt(const Curve& curve, const Vector3d& point)
-{
-    const double t = curve.NearestParameter(point);
-    if (curve.IsClosed() || (t > LENGTH_EPS && t < curve.Length() - LENGTH_EPS))
-        return std::nullopt;
-    return t <= LENGTH_EPS ? curve.Start() : curve.End();
-}
-
 /// An element that the filter admits as a whole is snapped to everywhere, and any other on the nodes that it admits.
 void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
 {
@@ -37,16 +22,6 @@ void KeepAdmitted(std::vector<ElementHit>& hits, IPickFilter& filter)
         if (!AdmitShape(hit, target, &filter))
             std::erase_if(hit.nodes, [&](const NodeHit& node) { return !AdmitNode(hit, node, target, &filter); });
     std::erase_if(hits, [](const ElementHit& hit) { return hit.nodes.empty(); });
-}
-
-/// Whether the point lies in the element's body, or on its curve where it has none.
-bool Holds(const ElementData& data, const Vector3d& point, const Vector3d& onCurve)
-{
-    const std::optional<Prism> solid = data.Solid();
-    if (!solid)
-        return point.DistanceTo(onCurve) <= data.width / 2 + LENGTH_EPS;
-    return point.z >= solid->Bottom() - LENGTH_EPS && point.z <= solid->Top() + LENGTH_EPS &&
-           solid->Footprint().Covers(point);
 }
 
 class Snapper
@@ -120,40 +95,35 @@ private:
         return MakeOwner<ISnap>(SnapType::OnCurve, point, Refer(hit, node, point));
     }
 
-    bool IsInSight(const Vector3d& point, const Element* pEndOf = nullptr) const
+    bool IsInSight(const Vector3d& point, const ElementHit& hit) const
     {
-        return m_ray.DistanceTo(point) <= m_tolerance && !m_sight.Hides(point, pEndOf);
+        return m_ray.DistanceTo(point) <= m_tolerance && !m_sight.Hides(point, hit.pElement);
     }
 
     void Offer(SnapType type, const Vector3d& point, const ElementHit& hit, const NodeHit& node)
     {
-        const Curve* pAxis = DataOf(hit).AsCurve();
-        const std::optional<Vector3d> end = pAxis ? EndAt(*pAxis, point) : std::nullopt;
-        if (!IsInSight(point, end && Coincide(*end, point) ? hit.pElement : nullptr))
+        if (!IsInSight(point, hit))
             return;
+        const Curve* pAxis = DataOf(*hit.pElement).AsCurve();
+        const std::optional<Vector3d> end = pAxis ? EndAt(*pAxis, point) : std::nullopt;
         if (ISnapCandidates through = end ? RunningThrough(*end, hit) : ISnapCandidates(); !through.empty())
             m_candidates.push_back(MakeOwner<ICombinedSnap>(type, point, Refer(hit, node, point), std::move(through)));
         else
             m_candidates.push_back(MakeOwner<ISnap>(type, point, Refer(hit, node, point)));
     }
 
-    /// A snap on each element that runs through where another one ends. In a plan it may do so at any height; elsewhere
-    /// its body holds the end, as a wall's top holds the end of a beam that bears on it.
+    /// A snap on each element that runs through where another one ends.
     ISnapCandidates RunningThrough(const Vector3d& end, const ElementHit& ending) const
     {
         const Ray sight{end, m_ray.direction};
         ISnapCandidates snaps;
         for (const ElementHit& hit : m_hits)
         {
-            const ElementData& data = DataOf(hit);
-            if (&hit == &ending || !data.AsCurve())
+            if (&hit == &ending)
                 continue;
-            const Curve& axis = *data.AsCurve();
-            const Vector3d foot = m_isSeeThrough ? sight.NearestOn(axis) : axis.Nearest(end);
-            if ((m_isSeeThrough ? sight.DistanceTo(foot) <= data.width / 2 + LENGTH_EPS : Holds(data, end, foot)) &&
-                std::min(foot.DistanceTo(axis.Start()), foot.DistanceTo(axis.End())) >
-                    std::max(m_tolerance, data.width / 2 + LENGTH_EPS))
-                snaps.push_back(OnCurveOf(hit, hit.nodes.front(), foot));
+            const ElementData& data = DataOf(*hit.pElement);
+            if (const auto foot = RunsThrough(data, end, m_tolerance, m_isSeeThrough ? &sight : nullptr))
+                snaps.push_back(OnCurveOf(hit, hit.nodes.front(), *foot));
         }
         return snaps;
     }
@@ -163,7 +133,7 @@ private:
         std::vector<std::pair<const ElementHit*, const NodeHit*>> curves;
         for (const ElementHit& hit : m_hits)
             if (const auto node = std::ranges::find(hit.nodes, NodeHit::Kind::Curve, &NodeHit::kind);
-                node != hit.nodes.end() && IsInSight(node->point))
+                node != hit.nodes.end() && IsInSight(node->point, hit))
                 curves.emplace_back(&hit, &*node);
         for (std::size_t i = 0; i < curves.size(); ++i)
             for (std::size_t k = i + 1; k < curves.size(); ++k)
@@ -182,7 +152,7 @@ private:
         {
             const Ray sight{crossing, m_ray.direction};
             const Vector3d point = sight.NearestOn(*CurveOf(*a.pNode));
-            if (!imageA->Contains(crossing) || !imageB->Contains(crossing) || !IsInSight(point))
+            if (!imageA->Contains(crossing) || !imageB->Contains(crossing) || !IsInSight(point, first))
                 continue;
             ISnapCandidates both;
             both.push_back(OnCurveOf(first, a, point));
