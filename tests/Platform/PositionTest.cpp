@@ -40,6 +40,36 @@ TEST_F(Position, TheTopOfAWallComesDownNoFurtherThanItsOpenings)
     }
 }
 
+TEST_F(Position, WhatAWallHostsBesideItsOpeningsHoldsNoTopUp)
+{
+    // A text of the plan of the level at 3000 tags the wall, which stands on the ground and ends at that level.
+    const ElementId upper = model.AddLevel(3000);
+    const ElementId plan = model.AddView(kort::ModelViewType::Plan, upper);
+    const ElementId wall = model.AddWall({0, 0}, {6000, 0});
+    model.Add({.kind = Kind::AnnotationText,
+               .location = Line({0, 500, 3000}, {1000, 500, 3000}),
+               .viewId = plan,
+               .hostId = wall});
+    const auto planes = [&] { return model.Doc()->GetElement(wall)->GetPosition()->GetAssociatedPlane(); };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        double base, height;
+    } cases[] = {
+        {"a top brought down",
+         [&] { kort::quick_cast<kort::IPositionTwoAssociatedPlanes>(planes())->SetTopOffset(-500); }, 0, 2500},
+        {"a base raised", [&] { planes()->SetBaseOffset(500); }, 500, 2500},
+    };
+    for (const auto& [what, change, base, height] : cases)
+    {
+        Edit(change);
+        EXPECT_NEAR(model.Data(wall).Anchor().z, base, EXACT) << what;
+        EXPECT_NEAR(model.Data(wall).SolidHeight(), height, EXACT) << what;
+        host.Undo();
+    }
+}
+
 TEST_F(Position, TheBaseOfAWallGoesUpNoFurtherThanItsOpeningsAllow)
 {
     // Both walls stand on the ground and are 3000 high, each with a door 2100 high. The first ends at the level at

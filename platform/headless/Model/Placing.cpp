@@ -19,14 +19,6 @@ constexpr const wchar_t* OUT_OF_MODEL_REASON = L"图元超出了模型的范围"
 /// How far a top must stand above its base for the element to keep a solid, with some room for rounding.
 constexpr double SHORTEST_RISE = 2 * LENGTH_EPS;
 
-double HighestHead(const Element& element)
-{
-    double height = Constants::MATH_NEGINFINITY;
-    for (const Element* pHosted : HostedBy(element))
-        height = std::max(height, pHosted->Data().Anchor().z + pHosted->Data().height);
-    return height;
-}
-
 bool IsUpright(const ElementData& data)
 {
     return data.AsPlacement() || data.SolidHeight() > 0;
@@ -72,6 +64,16 @@ bool StaysIn(const Placement& opening, double openingHeight, const ElementData& 
 bool IsOpeningIn(const ElementData& hosted, const ElementData& host)
 {
     return hosted.AsPlacement() && host.kind != Kind::ReferencePlane;
+}
+
+/// Of the openings in the element. What else it hosts, such as a tag in a plan, holds no top up.
+double HighestHead(const Element& element)
+{
+    double height = Constants::MATH_NEGINFINITY;
+    for (const Element* pHosted : HostedBy(element))
+        if (IsOpeningIn(pHosted->Data(), element.Data()))
+            height = std::max(height, pHosted->Data().Anchor().z + pHosted->Data().height);
+    return height;
 }
 
 /// The normal of the element's plane once it has taken that curve.
