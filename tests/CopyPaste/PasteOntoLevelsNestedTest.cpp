@@ -135,6 +135,27 @@ TEST_F(PasteOntoLevels, RaisesEveryItemOfAnAssemblyWithinAnAssemblyAtAnyDepth)
     }
 }
 
+TEST_F(PasteOntoLevels, MeasuresTheRiseFromTheStoreyThatTheContentStandsOnWhateverStoreyItNames)
+{
+    // The wall was put on the ground's level after it had been drawn on the storey at 3000, which it still names.
+    const ElementId wallId = model.AddWall({0, 0}, {6000, 0});
+    model.Change(wallId, [&](ElementData& data) { data.storeyId = levels.at(3000); });
+    for (const ElementId viewId : {model.Elevation(), model.ThreeD()})
+    {
+        for (const auto& [pTarget, pLevels] : {std::pair(&model, &levels), {&other, &otherLevels}})
+        {
+            SCOPED_TRACE(testing::Message() << "view " << viewId.AsInt64()
+                                            << (pTarget == &model ? ", same document" : ", other document"));
+            ASSERT_TRUE(clipBoard.Copy(model.Doc(), viewId, {wallId}));
+            ASSERT_THAT(example::Paste(*pTarget, {pLevels->at(6000)}, clipBoard.GetMinPt() + EAST), Not(IsEmpty()));
+            const ElementIds wallIds = StandingAt(*pTarget, BuiltIn::BICU_STRUCTURE_WALL, 6000);
+            ASSERT_THAT(wallIds, SizeIs(1));
+            ExpectOnLevel(pTarget->Data(wallIds[0]), *pLevels, 6000);
+            pTarget->Doc()->Undo();
+        }
+    }
+}
+
 TEST_F(PasteOntoLevels, MeasuresTheRiseFromTheStoreyThatTheContentStandsOnWhereALevelIsNoStorey)
 {
     // Beside the storeys, a level that is no storey below the one at 3000, and one below the one at 6000. The room on

@@ -94,14 +94,20 @@ kort::ElementId LowestStoreyOf(const kort::IDocument& doc, const kort::ElementId
     const ILevel* pLowestStorey = nullptr;
     // Of those that name no storey. The nearer a level, the lower its storey: the lowest one's is all that is needed.
     const ILevel* pLowestLevel = nullptr;
+    const kort::ElementIds nonStoreyList = ClipBoardUtils::GetAllNonStoreyLevel(&doc);
+    const std::unordered_set<kort::ElementId> nonStoreyIds(nonStoreyList.begin(), nonStoreyList.end());
     ForEachWithAssemblyItems(doc, ids, [&](kort::ElementId id) {
-        if (const kort::IElement* pElement = doc.GetElement(id))
-        {
-            if (const ILevel* pStorey = NamedStoreyOf(doc, *pElement))
-                KeepLower(pLowestStorey, pStorey);
-            else
-                KeepLower(pLowestLevel, BaseLevelOf(doc, *pElement));
-        }
+        const kort::IElement* pElement = doc.GetElement(id);
+        if (!pElement)
+            return true;
+        // What stands on a storey belongs to it, whatever storey it names.
+        const ILevel* pBase = BaseLevelOf(doc, *pElement);
+        if (pBase && !nonStoreyIds.contains(pBase->GetLevelId()))
+            KeepLower(pLowestStorey, pBase);
+        else if (const ILevel* pStorey = NamedStoreyOf(doc, *pElement))
+            KeepLower(pLowestStorey, pStorey);
+        else
+            KeepLower(pLowestLevel, pBase);
         return true;
     });
     KeepLower(pLowestStorey, StoreyOfLevel(doc, pLowestLevel));
