@@ -14,11 +14,7 @@ TEST_F(Placing, WhatAPlaneCarriesGoesAlongWhenThePlaneMovesWholeAndElseKeepsItsP
 {
     // A level reference plane 1000 high, drawn along the X axis, and a trench on it 2000 north of that line.
     const ElementId plane = model.AddReferencePlane({0, 0, 1000}, {6000, 0, 1000}, Vector3d::UnitZ);
-    const ElementId trench = model.Add({.pCategory = headless::Intern(BuiltIn::BICU_TRENCH),
-                                        .location = Line({0, 2000, 1000}, {2000, 2000, 1000}),
-                                        .width = 400,
-                                        .height = 300,
-                                        .hostId = plane});
+    const ElementId trench = model.AddTrench(plane, {0, 2000, 1000}, {2000, 2000, 1000});
     const ElementId startGrip = model.AddGrip(plane, 0);
     const auto before = model.TakeSnapshot();
 

@@ -111,11 +111,8 @@ void Episode::Furnish()
     model.AddGrip(m_building.partition, 1);
     model.AddGrip(m_building.arc, 2);
     model.AddLine({9000, 0, 1000}, {9000, 0, 4000});
-    model.Add({.pCategory = headless::Intern(kort::BuiltInCategoryUniIdentities::BICU_TRENCH),
-               .location = headless::Curve::Line({0, 6500, -500}, {3000, 6500, -500}).value(),
-               .width = 400,
-               .height = 300,
-               .hostId = model.AddReferencePlane({-1000, 6000, -500}, {5000, 6000, -500}, Vector3d::UnitZ)});
+    model.AddTrench(model.AddReferencePlane({-1000, 6000, -500}, {5000, 6000, -500}, Vector3d::UnitZ), {0, 6500, -500},
+                    {3000, 6500, -500});
 
     m_upperPlan = model.AddView(kort::ModelViewType::Plan, m_building.upperLevels[0]);
     const ElementIds upstairs = model.AddRoom({{0, 0, 3000}, {4000, 0, 3000}, {4000, 4000, 3000}, {0, 4000, 3000}});

@@ -287,6 +287,15 @@ ElementId Model::AddGrip(ElementId masterId, int index)
     return Add({.kind = Kind::Grip, .ownerId = masterId, .detail = GripIndex{index}});
 }
 
+ElementId Model::AddTrench(ElementId planeId, const Vector3d& start, const Vector3d& end)
+{
+    return Add({.pCategory = Intern(Categories::BICU_TRENCH),
+                .location = Curve::Line(start, end).value(),
+                .width = 400,
+                .height = 300,
+                .hostId = planeId});
+}
+
 void Model::SetParameter(ElementId id, const UniIdentity& definition, const ParameterValue& value)
 {
     const Setup setup(Doc());

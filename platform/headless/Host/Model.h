@@ -76,6 +76,8 @@ public:
     ElementId AddPostPouredStrip(const Vector3d& start, const Vector3d& end);
     ElementId AddAssembly(const ElementIds& itemIds);
     ElementId AddGrip(ElementId masterId, int index);
+    /// 400 wide and 300 deep, on the reference plane that hosts it.
+    ElementId AddTrench(ElementId planeId, const Vector3d& start, const Vector3d& end);
     /// Defines the parameter too, where the document does not have it.
     void SetParameter(ElementId id, const UniIdentity& definition, const ParameterValue& value);
 

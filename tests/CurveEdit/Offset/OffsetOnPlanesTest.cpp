@@ -11,11 +11,7 @@ struct OffsetOnPlanes : OffsetTest
     {
         const ElementId plane = model.AddReferencePlane(drawnAt, drawnAt + Vector3d{6000, 0}, normal);
         if (isTrench)
-            return model.Add({.pCategory = headless::Intern(BuiltIn::BICU_TRENCH),
-                              .location = Line({0, 6000, 2500}, {6000, 6000, 2500}),
-                              .width = 400,
-                              .height = 300,
-                              .hostId = plane});
+            return model.AddTrench(plane, {0, 6000, 2500}, {6000, 6000, 2500});
         const ElementId beam = model.AddBeam({0, 6000, 2500}, {6000, 6000, 2500});
         model.Change(beam, [&](ElementData& data) { data.base = {plane, 2500}; });
         return beam;

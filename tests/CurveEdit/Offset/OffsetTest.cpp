@@ -417,11 +417,7 @@ TEST_F(Offset, TreatsWhatIsHostedAsAMoveDoes)
 {
     model.Set(model.AddDoor(model.AddWall({10000, 0}, {16000, 0}), 1000), Trait::Pinned);
     const ElementId plane = model.AddReferencePlane({0, 0, 1000}, {6000, 0, 1000}, Vector3d::UnitZ);
-    const ElementId trench = model.Add({.pCategory = headless::Intern(BuiltIn::BICU_TRENCH),
-                                        .location = Line({0, 2000, 1000}, {2000, 2000, 1000}),
-                                        .width = 400,
-                                        .height = 300,
-                                        .hostId = plane});
+    const ElementId trench = model.AddTrench(plane, {0, 2000, 1000}, {2000, 2000, 1000});
     const auto before = model.TakeSnapshot();
     const auto trenchAt = [](double y, double z) { return Runs({0, y, z}, {2000, y, z}); };
 
