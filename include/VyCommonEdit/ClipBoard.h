@@ -10,6 +10,7 @@ namespace vy
 {
 
 class ClipBoardElementChangeHandler;
+struct PassView;
 
 /// The process's clipboard of elements. It opens no transaction and shows nothing to the user: the host does both.
 ///
@@ -73,7 +74,7 @@ private:
     ClipBoard();
 
     /// `matchedIds` is shared by the passes of one paste: see `CopyElements`.
-    bool PasteOnce(kort::IDocument* pDoc, kort::ElementId viewId, const kort::Vector3d& from, const kort::Vector3d& to,
+    bool PasteOnce(kort::IDocument* pDoc, const PassView& view, const kort::Vector3d& from, const kort::Vector3d& to,
                    kort::ElementIdHashMap& matchedIds, kort::ElementIds& newIds) const;
     kort::Box3d RegenBoundingBox(const kort::IDocument* pDoc, kort::ElementId viewId,
                                  const kort::ElementIds& ids) const;

@@ -3,7 +3,6 @@
 #include "CopyPaste/ClipBoardElementChangeHandler.h"
 #include "CopyPaste/Content.h"
 #include "CopyPaste/CopyElements.h"
-#include "CopyPaste/CopySet.h"
 #include "CopyPaste/CopyingEditMode.h"
 #include "Support/Guards.h"
 #include "Support/Text.h"
@@ -11,8 +10,7 @@
 #include "kort/ValueContainerUtil.h"
 #include "vy/Levels.h"
 
-#include <functional>
-#include <optional>
+#include <vector>
 
 namespace vy
 {
@@ -36,29 +34,27 @@ ElementId LevelOfCopy(const kort::IDocument& doc, const kort::IModelView& view, 
 }
 
 /// The view that each pass onto a level hands on. What is drawn in a plan only, listed or going along, goes into a plan
-/// of the level that it is pasted onto: the given one where that is of the level, else the oldest. Empty when a level
-/// has none, and there is such content.
-std::optional<ElementIds> ViewsOfPasses(const kort::IDocument& doc, ElementId viewId, const ElementIds& levelIds,
-                                        const std::function<bool()>& isAnyInView)
+/// of the level that it is pasted onto: the given one where that is of the level, else the oldest. Where a level has
+/// none, its pass is given the view it was handed, and refuses such content.
+std::vector<PassView> ViewsOfPasses(const kort::IDocument& doc, ElementId viewId, const ElementIds& levelIds)
 {
     const auto* pView = kort::quick_cast<kort::IModelView>(doc.GetElement(viewId));
     if (!pView || pView->GetViewType() != kort::ModelViewType::Plan)
-        return ElementIds(levelIds.size(), viewId);
+        return std::vector<PassView>(levelIds.size(), PassView{viewId});
     kort::ElementIdHashMap planOfLevel{{LumoModelViewUtil::GetWorkLevelId(pView), viewId}};
     for (const kort::IModelView* pPlan : LumoModelViewUtil::GetAllModelViews(&doc))
         if (pPlan && pPlan->GetViewType() == kort::ModelViewType::Plan)
             planOfLevel.try_emplace(LumoModelViewUtil::GetWorkLevelId(pPlan), pPlan->GetId());
 
-    ElementIds viewIds;
+    std::vector<PassView> views;
     for (const ElementId levelId : levelIds)
     {
-        const auto found = planOfLevel.find(levelId);
         // What is no level fails its pass.
-        if (found == planOfLevel.end() && LevelUtils::GetLevelById(&doc, levelId) && isAnyInView())
-            return std::nullopt;
-        viewIds.push_back(found == planOfLevel.end() ? viewId : found->second);
+        const auto found = planOfLevel.find(levelId);
+        views.push_back(found != planOfLevel.end() ? PassView{found->second}
+                                                   : PassView{viewId, !LevelUtils::GetLevelById(&doc, levelId)});
     }
-    return viewIds;
+    return views;
 }
 
 } // namespace
@@ -154,21 +150,15 @@ bool ClipBoard::Paste(kort::IDocument* pDoc, const ElementId& viewId, const Vect
     kort::ValueContainerUtil::RemoveRepeatItem(levelIds);
     if (pEditMode && !levelIds.empty())
         levelIds.resize(1);
-    const std::optional<ElementIds> viewIds =
-        pEditMode ? ElementIds(levelIds.size(), viewId)
-                  : ViewsOfPasses(*pDoc, viewId, levelIds, [&] { return IsAnyInView(*m_pFromDocument, m_elementIds); });
-    if (!viewIds)
-    {
-        SetErrorMessage(Tr(L"粘贴的目标楼层没有平面视图，视图中的图元无法粘贴到该楼层！"));
-        return false;
-    }
+    const std::vector<PassView> views =
+        pEditMode ? std::vector<PassView>(levelIds.size(), PassView{viewId}) : ViewsOfPasses(*pDoc, viewId, levelIds);
     // Each family is loaded once, whatever the number of levels.
     kort::ElementIdHashMap matchedIds;
     for (std::size_t i = 0; i < levelIds.size(); ++i)
     {
         const ILevel* pToLevel = LevelUtils::GetLevelById(pDoc, levelIds[i]);
         VY_CHECK(pToLevel || pEditMode, L"目标文档的粘贴楼层为空！", false);
-        if (!PasteOnce(pDoc, (*viewIds)[i], onLevel(m_minPt, pFromLevel), onLevel(insertPoint, pToLevel), matchedIds,
+        if (!PasteOnce(pDoc, views[i], onLevel(m_minPt, pFromLevel), onLevel(insertPoint, pToLevel), matchedIds,
                        newIds))
             return false;
     }
@@ -189,14 +179,14 @@ bool ClipBoard::PasteElevationView(kort::IDocument* pDoc, ElementId viewId, cons
     VY_CHECK(pDoc, L"粘贴的目标文档为空", false);
     VY_CHECK(HasContent(), L"粘贴的内容为空", false);
     kort::ElementIdHashMap matchedIds;
-    return PasteOnce(pDoc, viewId, m_minPt, insertPoint, matchedIds, newIds);
+    return PasteOnce(pDoc, PassView{viewId}, m_minPt, insertPoint, matchedIds, newIds);
 }
 
-bool ClipBoard::PasteOnce(kort::IDocument* pDoc, ElementId viewId, const Vector3d& from, const Vector3d& to,
+bool ClipBoard::PasteOnce(kort::IDocument* pDoc, const PassView& view, const Vector3d& from, const Vector3d& to,
                           kort::ElementIdHashMap& matchedIds, ElementIds& newIds) const
 {
     return CopyElements({m_pFromDocument, m_elementIds, m_isCopiedInEditMode, m_editModeName, m_editModeElementIds},
-                        pDoc, viewId, from, to, matchedIds, newIds);
+                        pDoc, view, from, to, matchedIds, newIds);
 }
 
 void ClipBoard::CaculateCorners(const kort::Box3d& box, std::vector<Vector3d>& corners)

@@ -44,7 +44,7 @@ bool RefusePaste(const std::wstring& reason)
     return false;
 }
 
-bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::ElementId viewId,
+bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, const PassView& view,
                   const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIdHashMap& matchedIds,
                   kort::ElementIds& newIds)
 {
@@ -58,8 +58,9 @@ bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::Ele
 
     kort::ElementIds ids;
     kort::ElementIdHashMap newToSource;
-    kort::CopyElementsBatchDataChangeRequest request(pDocTo, content.pDoc, &content.editModeIds, &content.ids, &viewId,
-                                                     &toPt, &fromPt, &newToSource, &ids, &matchedIds);
+    kort::CopyElementsBatchDataChangeRequest request(pDocTo, content.pDoc, &content.editModeIds, &content.ids,
+                                                     &view.viewId, view.isOfLevel, &toPt, &fromPt, &newToSource, &ids,
+                                                     &matchedIds);
     bool isDone = pRegenerator->Execute(request);
     // A document that takes no change does not run the request.
     if (!request.HasRun())

@@ -16,6 +16,14 @@ struct ClipContent
     const kort::ElementIds& editModeIds;
 };
 
+/// The view into which one pass of a paste puts what is drawn in one view only. Where it is no plan of the pass's
+/// level, because the level has none, such content refuses the pass.
+struct PassView
+{
+    kort::ElementId viewId;
+    bool isOfLevel = true;
+};
+
 /// Leaves in the clipboard the text that tells the user why a paste is refused, and answers false.
 bool RefusePaste(const std::wstring& reason);
 
@@ -27,7 +35,7 @@ bool ValidateCopyElements(const ClipContent& content, const kort::IDocument* pDo
 ///
 /// `matchedIds` holds, for each family and type of the source, its counterpart in the target, or the invalid id where
 /// there is none. The passes of one paste share it, so that each family is loaded once.
-bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, kort::ElementId viewId,
+bool CopyElements(const ClipContent& content, kort::IDocument* pDocTo, const PassView& view,
                   const kort::Vector3d& fromPt, const kort::Vector3d& toPt, kort::ElementIdHashMap& matchedIds,
                   kort::ElementIds& newIds);
 

@@ -74,11 +74,11 @@ void FitStripBodies(const ElementIdSet& carriedIds, const vy::Rise& rise)
 
 CopyElementsBatchDataChangeRequest::CopyElementsBatchDataChangeRequest(
     IDocument* pDocTo, IDocument* pDocFrom, const ElementIds* pEditModeElementIds, const ElementIds* pElementIds,
-    const ElementId* pViewId, const Vector3d* pToPt, const Vector3d* pFromPt, ElementIdHashMap* pNewToSourceIds,
-    ElementIds* pNewElementIds, ElementIdHashMap* pMatchedIds)
+    const ElementId* pViewId, bool isViewOfLevel, const Vector3d* pToPt, const Vector3d* pFromPt,
+    ElementIdHashMap* pNewToSourceIds, ElementIds* pNewElementIds, ElementIdHashMap* pMatchedIds)
     : m_pDocTo(pDocTo), m_pDocFrom(pDocFrom), m_pEditModeElementIds(pEditModeElementIds), m_pElementIds(pElementIds),
-      m_pViewId(pViewId), m_pToPt(pToPt), m_pFromPt(pFromPt), m_pNewToSourceIds(pNewToSourceIds),
-      m_pNewElementIds(pNewElementIds), m_pMatchedIds(pMatchedIds)
+      m_pViewId(pViewId), m_isViewOfLevel(isViewOfLevel), m_pToPt(pToPt), m_pFromPt(pFromPt),
+      m_pNewToSourceIds(pNewToSourceIds), m_pNewElementIds(pNewElementIds), m_pMatchedIds(pMatchedIds)
 {
 }
 
@@ -91,6 +91,13 @@ bool CopyElementsBatchDataChangeRequest::Execute()
     ElementIdSet allNewIds;
     if (!MakeCopies(allNewIds))
         return false;
+    // On a level that has no plan, what is drawn in one view only, listed or gone along, has nowhere to go.
+    const auto isInView = [&](ElementId id) {
+        const IElement* pElement = m_pDocTo->GetElement(id);
+        return pElement && vy::InViewOf(*pElement) != vy::InView::No;
+    };
+    if (!m_isViewOfLevel && std::ranges::any_of(allNewIds, isInView))
+        return vy::RefusePaste(vy::Tr(L"粘贴的目标楼层没有平面视图，视图中的图元无法粘贴到该楼层！"));
 
     const vy::Rise rise{*m_pDocFrom, *m_pDocTo, *m_pNewToSourceIds, m_pToPt->z - m_pFromPt->z,
                         vy::ClipBoardUtils::GetAllNonStoreyLevel(m_pDocTo)};

@@ -12,9 +12,10 @@ class CopyElementsBatchDataChangeRequest final : public IBatchDataChangeRequest
 {
 public:
     CopyElementsBatchDataChangeRequest(IDocument* pDocTo, IDocument* pDocFrom, const ElementIds* pEditModeElementIds,
-                                       const ElementIds* pElementIds, const ElementId* pViewId, const Vector3d* pToPt,
-                                       const Vector3d* pFromPt, ElementIdHashMap* pNewToSourceIds,
-                                       ElementIds* pNewElementIds, ElementIdHashMap* pMatchedIds);
+                                       const ElementIds* pElementIds, const ElementId* pViewId, bool isViewOfLevel,
+                                       const Vector3d* pToPt, const Vector3d* pFromPt,
+                                       ElementIdHashMap* pNewToSourceIds, ElementIds* pNewElementIds,
+                                       ElementIdHashMap* pMatchedIds);
 
     bool Execute() override;
     /// False while the target has not run it.
@@ -32,6 +33,8 @@ private:
     const ElementIds* m_pEditModeElementIds;
     const ElementIds* m_pElementIds;
     const ElementId* m_pViewId;
+    /// Whether the view is a plan of the level of the pass, where what is drawn in one view only may go.
+    bool m_isViewOfLevel;
     const Vector3d* m_pToPt;
     const Vector3d* m_pFromPt;
     ElementIdHashMap* m_pNewToSourceIds;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 
 namespace vy
 {
@@ -44,13 +43,6 @@ void NoteIfInView(const kort::IElement& element, CopySet& set)
     }
 }
 
-/// Its dependents go along with it into a copy, or none of them do.
-bool AreDependentsCopiedAlong(const kort::IElement& element)
-{
-    const kort::ICopyPasteComponent* pComponent = element.GetCopyPasteComponent();
-    return pComponent && pComponent->AreDependentsCopiedAlong();
-}
-
 /// Adds to `next` what the element wants copied along.
 void Visit(const kort::IElement& element, const kort::ICopyContext& context, CopySet& set, ElementIds& next)
 {
@@ -61,8 +53,9 @@ void Visit(const kort::IElement& element, const kort::ICopyContext& context, Cop
     element.GetCopyStrategyComponent()->ReportElementsToCopy(context, *opReporter);
     next.insert(next.end(), opReporter->GetReportedIds().begin(), opReporter->GetReportedIds().end());
 
-    KORT_ASSERT(element.GetCopyPasteComponent(), L"pICopyPasteComponent != nullptr");
-    if (AreDependentsCopiedAlong(element))
+    const kort::ICopyPasteComponent* pComponent = element.GetCopyPasteComponent();
+    KORT_ASSERT(pComponent, L"pICopyPasteComponent != nullptr");
+    if (pComponent && pComponent->AreDependentsCopiedAlong())
         for (const ElementId id : relationships.GetDependentIds(element.GetId()))
             next.push_back(id);
     else
@@ -127,32 +120,6 @@ std::optional<CopySet> CopySet::Collect(const kort::IDocument& doc, const kort::
     for (ElementIds* pIds : {&set.relatedIds, &set.drawingLineIds, &set.dimensionIds, &set.textIds})
         SortUnique(*pIds);
     return set;
-}
-
-bool IsAnyInView(const kort::IDocument& doc, const kort::ElementIds& ids)
-{
-    const kort::IElementRelationships& relationships = *kort::IElementRelationships::GetElementRelationships(&doc);
-    std::unordered_set<ElementId> met(ids.size());
-    for (ElementIds round = ids; !round.empty();)
-    {
-        ElementIds next;
-        for (const ElementId id : round)
-        {
-            const kort::IElement* pElement = met.insert(id).second ? doc.GetElement(id) : nullptr;
-            if (!pElement)
-                continue;
-            if (!AreDependentsCopiedAlong(*pElement))
-            {
-                if (InViewOf(*pElement) != InView::No)
-                    return true;
-                continue;
-            }
-            for (const ElementId dependentId : relationships.GetDependentIds(id))
-                next.push_back(dependentId);
-        }
-        round = std::move(next);
-    }
-    return false;
 }
 
 bool CopySet::Contains(ElementId id) const

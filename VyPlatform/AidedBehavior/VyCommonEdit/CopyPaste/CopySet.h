@@ -26,9 +26,6 @@ struct CopySet
     kort::ElementIds textIds;
 };
 
-/// Whether one of the elements, or of what goes along with them into a copy at any depth, is drawn in one view only.
-bool IsAnyInView(const kort::IDocument& doc, const kort::ElementIds& ids);
-
 /// Puts what others name before them: reference planes first, openings after their hosts, relations last.
 void PrepareCloneOrder(const kort::IDocument& doc, kort::ElementIds& ids);
 
