@@ -259,6 +259,37 @@ TEST_F(Break, BreaksTheBodyThatIsSeenInFrontOfTheFarEndOfItsAxis)
     }
 }
 
+TEST_F(Break, BreaksAnArcWallOrAWallUpstairsWhereTheTopThatIsSeenLiesInFrontOfTheFarEndOfItsAxis)
+{
+    // Seen from (1, 1, -1), the top of each wall at (3000, 3000) lies in front of the far end of its axis at
+    // (6000, 6000): the arc runs through that point of its top, and the straight wall upstairs stands on 3000.
+    host.SwitchView(model, model.AddView(kort::ModelViewType::ThreeD, model.Ground(), {1, 1, -1}));
+    const struct
+    {
+        const char* what;
+        Curve axis;
+        Vector3d clicked;
+    } walls[] = {
+        {"an arc wall", Curve::ArcThrough({0, 1000}, {6000, 6000}, {3000, 3000}).value(), {3000, 3000, 3000}},
+        {"a wall upstairs", Curve::Line({0, 0, 3000}, {6000, 6000, 3000}).value(), {3000, 3000, 6000}},
+    };
+    for (const auto& [what, axis, clicked] : walls)
+    {
+        const ElementId id = model.AddWall(axis);
+        const ElementId line = model.AddLine(axis.End() - Vector3d{3000, -3000}, axis.End() + Vector3d{3000, -3000});
+        const ElementData lineBefore = model.Data(line);
+
+        BreakAt(clicked);
+        EXPECT_THAT(host.TakeMessages(), IsEmpty()) << what;
+        EXPECT_THAT(CurveOf(id).Start(), IsAt(axis.Start())) << what;
+        EXPECT_THAT(CurveOf(id).End(), IsAt({3000, 3000, axis.Start().z})) << what;
+        EXPECT_TRUE(model.Data(line) == lineBefore) << what;
+        host.Undo();
+        for (const ElementId shown : {id, line})
+            model.Set(shown, Trait::Hidden);
+    }
+}
+
 TEST_F(Break, BreaksAnArcWallOrAWallUpstairsWhereABeamFromTheViewersSideBearsOnIt)
 {
     const ElementId arcBeam = model.AddBeam({-2000, 1000, 3000}, {0, 3000, 3000});
