@@ -394,6 +394,26 @@ TEST_F(Offset, InLineWallsThatMeetTheMovedWallFromBothSidesFollowItTogether)
     }
 }
 
+TEST_F(Offset, InLineWallsUpstairsFollowTheMovedWallTogether)
+{
+    // The rooms on both sides of the corridor, in the plan of the level at 3000.
+    host.SwitchView(model, model.AddView(kort::ModelViewType::Plan, model.AddLevel(3000)));
+    const auto at = [](double x, double y) { return Vector3d{x, y, 3000}; };
+    model.AddRoom({at(0, 0), at(9000, 0), at(9000, 6000), at(0, 6000)});
+    const ElementId corridor = model.AddWall(at(0, 3000), at(9000, 3000));
+    const ElementId south = model.AddWall(at(4000, 0), at(4000, 3000));
+    const ElementId north = model.AddWall(at(4000, 3000), at(4000, 6000));
+    const auto before = model.TakeSnapshot();
+    const auto joins = JoinedPairs();
+    Start(L"500", Mode::Move);
+    host.Click(at(2000, 3020));
+    EXPECT_THAT(CurveOf(corridor), Runs(at(0, 3500), at(9000, 3500)));
+    EXPECT_THAT(CurveOf(south), Runs(at(4000, 0), at(4000, 3500)));
+    EXPECT_THAT(CurveOf(north), Runs(at(4000, 3500), at(4000, 6000)));
+    EXPECT_EQ(JoinedPairs(), joins);
+    ExpectOneUndoStep(L"偏移", before);
+}
+
 TEST_F(Offset, InLineWallsStayWhereAThirdWallThatStaysHoldsThem)
 {
     // Four walls meet at a cross, and one of them moves: the one in line with it holds the two others.
