@@ -265,6 +265,29 @@ TEST_F(Align, APluginMayAddAndRemovePluginsItselfIncludedWhileItIsAsked)
     EXPECT_FALSE(validators.Remove(L"a"));
 }
 
+TEST_F(Align, APluginThatThrowsLeavesNoRoundOpen)
+{
+    struct Throwing : LoggingValidator
+    {
+        using LoggingValidator::LoggingValidator;
+        bool Validate(kort::IUiView*, const kort::NodeReferences&) override { throw std::runtime_error("refused"); }
+    };
+    struct Watched : LoggingValidator
+    {
+        using LoggingValidator::LoggingValidator;
+        ~Watched() override { log.push_back(name + L" freed"); }
+    };
+    UnInitializeAddin();
+    validators.Add(MakeOwner<Throwing>(L"T", log));
+    validators.Add(MakeOwner<Watched>(L"W", log));
+    EXPECT_THROW(validators.Validate(host.CurrentView(), {}), std::runtime_error);
+
+    // Outside a round, a plug-in that is taken out is freed at once.
+    EXPECT_TRUE(validators.Remove(L"W"));
+    EXPECT_THAT(log, ElementsAre(L"W freed"));
+    EXPECT_TRUE(validators.Remove(L"T"));
+}
+
 TEST_F(Align, TheAddinRemovesOnlyItsOwnPluginsAndOnlyWhenToldTo)
 {
     const std::wstring validatorName = L"VyOpeningAlignmentCondationValidator";

@@ -54,19 +54,13 @@ protected:
         round.reserve(m_plugins.size());
         for (const auto& opPlugin : m_plugins)
             round.push_back(opPlugin.get());
-        ++m_askingCount;
-        const bool isAgreed = std::ranges::all_of(round, [&](Plugin* pPlugin) {
+        const Asking asking(*this);
+        return std::ranges::all_of(round, [&](Plugin* pPlugin) {
             if (std::ranges::any_of(m_removed, [&](const auto& opRemoved) { return opRemoved.get() == pPlugin; }))
                 return true;
             VY_CHECK(pPlugin, m_warnings.entry, true);
             return ask(*pPlugin);
         });
-        if (--m_askingCount == 0)
-        {
-            // They may still call the add-in as they go.
-            const Plugins removed = std::exchange(m_removed, {});
-        }
-        return isAgreed;
     }
 
     template <class Tell>
@@ -80,6 +74,25 @@ protected:
 
 private:
     using Plugins = std::vector<kort::OwnerPtr<Plugin>>;
+
+    /// A round, from its start to its end, however it ends: a plug-in that throws leaves none open.
+    class Asking
+    {
+    public:
+        explicit Asking(const PluginRegistry& registry) : m_registry(registry) { ++m_registry.m_askingCount; }
+        Asking(const Asking&) = delete;
+        Asking& operator=(const Asking&) = delete;
+        ~Asking()
+        {
+            if (--m_registry.m_askingCount > 0)
+                return;
+            // They may still call the add-in as they go.
+            const Plugins removed = std::exchange(m_registry.m_removed, {});
+        }
+
+    private:
+        const PluginRegistry& m_registry;
+    };
 
     typename Plugins::iterator Find(const std::wstring& name, const wchar_t* emptyWarning)
     {
