@@ -44,9 +44,9 @@ bool IsCarriedByNewHost(const kort::IElement& element, const AssemblyItemsLookup
 /// Whether the id names a level that is no storey.
 bool IsNoStorey(const kort::IDocument& doc, kort::ElementId levelId);
 
-/// The lowest storey that one of the elements belongs to, an item of one of them included: the storey that it stands on,
-/// or on a level that is no storey, the one that it names, else the storey nearest to that level. The invalid id when
-/// none stands on a level of its own.
+/// The lowest storey that one of the elements belongs to, an item of one of them included: the storey that it stands
+/// on, or on a level that is no storey, the one that it names, else the storey nearest to that level. The invalid id
+/// when none stands on a level of its own.
 kort::ElementId LowestStoreyOf(const kort::IDocument& doc, const kort::ElementIds& ids);
 
 /// What is drawn in one view only.
